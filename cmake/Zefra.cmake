@@ -1,0 +1,32 @@
+# Helpers every folder uses, so each CMakeLists.txt stays a few lines long.
+
+# zefra_library(<name> SOURCES <files...> [DEPS <targets...>])
+# One static library per folder; includes are rooted at src/.
+function(zefra_library name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    target_compile_options(${name} PRIVATE ${ZEFRA_WARNINGS})
+endfunction()
+
+# zefra_test(<name> SOURCES <files...> [DEPS <targets...>] [LABELS <labels...>])
+# A GoogleTest executable whose main creates an offscreen QApplication and pins
+# the Brazilian regional settings (tests/support/TestMain.cpp).
+function(zefra_test name)
+    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS;LABELS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+    target_link_libraries(${name} PRIVATE zefra_test_support ${ARG_DEPS})
+    target_compile_options(${name} PRIVATE ${ZEFRA_WARNINGS})
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 300)
+    endif()
+    gtest_discover_tests(${name}
+        DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 60
+        PROPERTIES
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZEFRA_SOURCE_DIR=${PROJECT_SOURCE_DIR};ZEFRA_SHARED_DIR=${ZEFRA_SHARED_DIR}"
+            TIMEOUT ${ARG_TIMEOUT}
+            LABELS "${ARG_LABELS}")
+endfunction()

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "platform/regional/Regional.h"
+
+using namespace zefra;
+
+TEST(Currency, ArithmeticIsExactAndRoundsTiesToEven) {
+    EXPECT_EQ(Currency::fromDouble(0.1) + Currency::fromDouble(0.2), Currency::fromDouble(0.3));
+    EXPECT_EQ((Currency::fromRaw(15) * Currency(1)).raw(), 15);
+    // 0.0005 x 0.5 = 0.00025 -> 0.0002 (tie to even)
+    EXPECT_EQ((Currency::fromRaw(5) * Currency::fromRaw(5000)).raw(), 2);
+    EXPECT_EQ((Currency(10) / Currency(3)).raw(), 33333);
+    EXPECT_EQ(Currency::fromRaw(-12345).toPlainString(), "-1.2345");
+    EXPECT_EQ(Currency(1234).toPlainString(), "1234");
+    EXPECT_EQ(Currency::fromRaw(5).toPlainString(), "0.0005");
+}
+
+TEST(Conversions, NumbersFollowTheRegionalSettings) {
+    ScopedRegional br(FormatSettings::brazilian());
+    struct Case {
+        const char* text;
+        std::optional<qint64> raw;
+    } cases[] = {
+        {"1,5", 15000},   {" 1,5 ", 15000}, {"-0,0001", -1},     {"1.5", std::nullopt},
+        {"1.234,56", std::nullopt},        {"", std::nullopt},  {"abc", std::nullopt},
+        {"12", 120000},   {"+3,", 30000},   {",25", 2500},       {"1,23456", 12346},
+        {"1,00005", 10000}, {"1,00015", 10002},
+    };
+    for (const Case& c : cases) {
+        auto v = TryStrToCurr(QString::fromUtf8(c.text));
+        if (c.raw) {
+            ASSERT_TRUE(v.has_value()) << c.text;
+            EXPECT_EQ(v->raw(), *c.raw) << c.text;
+        } else {
+            EXPECT_FALSE(v.has_value()) << c.text;
+        }
+    }
+    EXPECT_THROW(StrToCurr("x"), EConvertError);
+    EXPECT_DOUBLE_EQ(StrToFloat("2,675"), 2.675);
+    EXPECT_THROW(StrToFloat("2.675"), EConvertError);
+    EXPECT_EQ(StrToInt(" 42"), 42);
+    EXPECT_EQ(StrToInt("$1F"), 31);
+    EXPECT_EQ(StrToIntDef("4 2", -1), -1);
+    EXPECT_EQ(StrToIntDef("", 7), 7);
+    EXPECT_EQ(StrToInt64("9223372036854775807"), INT64_MAX);
+    EXPECT_FALSE(TryStrToInt("2147483648").has_value());
+}
+
+TEST(Conversions, FormatsNumbers) {
+    ScopedRegional br(FormatSettings::brazilian());
+    EXPECT_EQ(FloatToStr(1234.5), "1234,5");
+    EXPECT_EQ(FloatToStr(0.1), "0,1");
+    EXPECT_EQ(FloatToStr(-2), "-2");
+    EXPECT_EQ(FloatToStr(1e20), "1E20");
+    EXPECT_EQ(FloatToStr(0.1 + 0.2), "0,3");
+    EXPECT_EQ(CurrToStr(Currency::fromRaw(12345000)), "1234,5");
+    struct Case {
+        const char* pattern;
+        double value;
+        const char* expected;
+    } cases[] = {
+        {"#,##0.00", 1234.5, "1.234,50"},   {"#,##0.00", -1234567.891, "-1.234.567,89"},
+        {"0.00", 2.675, "2,68"},            {"0.##", 2.5, "2,5"},
+        {"0.##", 2, "2"},                   {"000", 7, "007"},
+        {"#", 0, ""},                       {"0", 0.5, "1"},
+        {"R$ #,##0.00", 10, "R$ 10,00"},    {"0.000", 1.0005, "1,001"},
+        {"#,##0.00;(#,##0.00)", -5, "(5,00)"}, {"0.00;;'zero'", 0, "zero"},
+        {"0.00", -0.001, "0,00"},           {"#,##0", 999999, "999.999"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatFloat(QString::fromUtf8(c.pattern), c.value), QString::fromUtf8(c.expected)) << c.pattern;
+    EXPECT_EQ(FormatCurr("#,##0.00", Currency::fromRaw(12345000)), "1.234,50");
+}
+
+TEST(Conversions, DatesFollowTheShortDateFormat) {
+    ScopedRegional br(FormatSettings::brazilian());
+    EXPECT_EQ(StrToDate("05/03/2024"), QDate(2024, 3, 5));
+    EXPECT_EQ(StrToDate("5/3/24"), QDate(2024, 3, 5));
+    EXPECT_EQ(StrToDate("1/1/80"), QDate(1980, 1, 1));
+    EXPECT_FALSE(TryStrToDate("31/02/2024").has_value());
+    EXPECT_FALSE(TryStrToDate("2024-03-05").has_value());
+    EXPECT_FALSE(TryStrToDate("").has_value());
+    EXPECT_THROW(StrToDate("abc"), EConvertError);
+    EXPECT_EQ(StrToDateTime("15/12/2026 10:30").time(), QTime(10, 30));
+    EXPECT_EQ(DateToStr(QDate(2026, 12, 5)), "05/12/2026");
+
+    QDateTime t(QDate(2026, 12, 15), QTime(9, 5, 7));
+    EXPECT_EQ(FormatDateTime("dd/mm/yyyy hh:nn:ss", t), "15/12/2026 09:05:07");
+    EXPECT_EQ(FormatDateTime("yyyymmdd", t), "20261215");
+    EXPECT_EQ(FormatDateTime("hh:mm", t), "09:05");  // minutes after an hour
+    EXPECT_EQ(FormatDateTime("d \"de\" mmmm", t), "15 de dezembro");
+    EXPECT_EQ(DateTimeToStr(t), "15/12/2026 09:05:07");
+    EXPECT_EQ(DateTimeToStr(QDateTime(QDate(2026, 1, 2), QTime(0, 0))), "02/01/2026");
+
+    FormatSettings us = FormatSettings::brazilian();
+    us.shortDateFormat = "MM-dd-yyyy";
+    us.dateSeparator = '-';
+    us.decimalSeparator = '.';
+    ScopedRegional other(us);
+    EXPECT_EQ(StrToDate("03-05-2024"), QDate(2024, 3, 5));
+    EXPECT_EQ(DateToStr(QDate(2024, 3, 5)), "03-05-2024");
+    EXPECT_EQ(StrToCurr("1.5").raw(), 15000);
+}
