@@ -30,3 +30,26 @@ function(zefra_test name)
             TIMEOUT ${ARG_TIMEOUT}
             LABELS "${ARG_LABELS}")
 endfunction()
+
+# zefra_folder_library(<name> [DEPS <targets...>])
+# A static library of every .cpp/.h/.ui file in the calling folder (not its
+# subfolders). Several people add files to the same folder at once; globbing
+# keeps them from editing the same source list.
+function(zefra_folder_library name)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.ui)
+    zefra_library(${name} SOURCES ${sources} DEPS ${ARG_DEPS})
+endfunction()
+
+# zefra_folder_test(<name> [DEPS <targets...>])
+# A test executable of every .cpp file in the calling folder.
+function(zefra_folder_test name)
+    cmake_parse_arguments(ARG "" "TIMEOUT" "DEPS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    if(ARG_TIMEOUT)
+        zefra_test(${name} SOURCES ${sources} DEPS ${ARG_DEPS} TIMEOUT ${ARG_TIMEOUT})
+    else()
+        zefra_test(${name} SOURCES ${sources} DEPS ${ARG_DEPS})
+    endif()
+endfunction()
