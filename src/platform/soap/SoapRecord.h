@@ -7,7 +7,7 @@
 // compile in the caller, and accessors and description can never disagree.
 //
 // A field list names, in the order the elements travel:
-//   #define ZEFRA_FIELDS_<class>(F) F(kind, Req|Opt, element, class-or-_) ...
+//   #define ZEFRA_FIELDS_<module>_<class>(F) F(kind, Req|Opt, element, class-or-_) ...
 // kind is Text, Int64, Decimal, Object or List; the last argument names the
 // element class of an Object or List (of the same service), "_" otherwise.
 // An element whose name cannot be a C++ name carries a trailing underscore
@@ -27,6 +27,14 @@
 #include "platform/soap/TRemotable.h"
 #include "platform/soap/TSOAPHeader.h"
 #include "platform/soap/TXSDecimal.h"
+
+#define ZEFRA_SOAP_PASTE3_(a, b, c) a##_##b##_##c
+#define ZEFRA_SOAP_PASTE3(a, b, c) ZEFRA_SOAP_PASTE3_(a, b, c)
+#define ZEFRA_SOAP_PASTE2_(a, b) a##_##b
+#define ZEFRA_SOAP_PASTE2(a, b) ZEFRA_SOAP_PASTE2_(a, b)
+// The field list of a class, and the operation list, of the current binding.
+#define ZEFRA_SOAP_FIELDS(cls) ZEFRA_SOAP_PASTE3(ZEFRA_FIELDS, ZEFRA_SOAP_MODULE, cls)
+#define ZEFRA_SOAP_OPS ZEFRA_SOAP_PASTE2(ZEFRA_OPS, ZEFRA_SOAP_MODULE)
 
 // A class of the current binding, qualified so that an element named like
 // its class ("info" of class info) does not hide the type.
@@ -94,10 +102,10 @@
 #define ZEFRA_SOAP_RECORD(cls)                                             \
     class cls : public ::zefra::TRemotable {                               \
     public:                                                                \
-        enum : int { ZEFRA_FIELDS_##cls(ZEFRA_SOAP_INDEX) kElementCount }; \
+        enum : int { ZEFRA_SOAP_FIELDS(cls)(ZEFRA_SOAP_INDEX) kElementCount }; \
         cls();                                                             \
         static const ::zefra::soap::SoapClassDesc& descriptor();           \
-        ZEFRA_FIELDS_##cls(ZEFRA_SOAP_ACCESSOR)                            \
+        ZEFRA_SOAP_FIELDS(cls)(ZEFRA_SOAP_ACCESSOR)                            \
     };
 
 // The key and secret headers of the current binding, in its header namespace.
@@ -111,7 +119,7 @@
         APP_SECRET() : TSOAPHeader(QStringLiteral("app_secret"), &soapModule) {} \
     };
 
-// One typed operation of the service interface: ZEFRA_OPS_<iface>(OP) lists
+// One typed operation of the service interface: ZEFRA_OPS_<module>(OP) lists
 // OP(operation, request class, response class).
 #define ZEFRA_SOAP_OPERATION(op, req, resp)                                     \
     std::unique_ptr<ZEFRA_SOAP_T(resp)> op(const ZEFRA_SOAP_T(req) & request) { \
@@ -124,7 +132,7 @@
     public:                                                          \
         explicit iface(std::shared_ptr<::zefra::THTTPRIO> transport) \
             : SoapInterface(soapModule(), std::move(transport)) {}   \
-        ZEFRA_OPS_##iface(ZEFRA_SOAP_OPERATION)                      \
+        ZEFRA_SOAP_OPS(ZEFRA_SOAP_OPERATION)                      \
     };
 
 // The factory Get<iface> of a binding whose service the program calls.
@@ -153,7 +161,7 @@
 #define ZEFRA_SOAP_DEFINE(cls)                                                                 \
     const ::zefra::soap::SoapClassDesc& cls::descriptor() {                                    \
         static const ::zefra::soap::SoapClassDesc desc(                                        \
-            &soapModule, QStringLiteral(#cls), {ZEFRA_FIELDS_##cls(ZEFRA_SOAP_ELEMENT)},       \
+            &soapModule, QStringLiteral(#cls), {ZEFRA_SOAP_FIELDS(cls)(ZEFRA_SOAP_ELEMENT)},       \
             []() -> std::unique_ptr<::zefra::TRemotable> { return std::make_unique<cls>(); }); \
         return desc;                                                                           \
     }                                                                                          \

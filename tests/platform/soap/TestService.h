@@ -12,18 +12,18 @@ namespace zefra::SOAPTeste {
 const soap::SoapModuleDesc& soapModule();
 ZEFRA_SOAP_HEADERS()
 
-#define ZEFRA_FIELDS_info(F) \
+#define ZEFRA_FIELDS_SOAPTeste_info(F) \
     F(Text, Opt, dInc, _)    \
     F(Text, Opt, uInc, _)
 ZEFRA_SOAP_RECORD(info)
 
-#define ZEFRA_FIELDS_item(F) \
+#define ZEFRA_FIELDS_SOAPTeste_item(F) \
     F(Int64, Opt, codigo, _) \
     F(Text, Opt, nome, _)    \
     F(Decimal, Opt, preco, _)
 ZEFRA_SOAP_RECORD(item)
 
-#define ZEFRA_FIELDS_pedido(F)   \
+#define ZEFRA_FIELDS_SOAPTeste_pedido(F)   \
     F(Int64, Req, numero, _)     \
     F(Text, Req, cliente, _)     \
     F(Text, Opt, obs, _)         \
@@ -36,14 +36,14 @@ ZEFRA_SOAP_RECORD(item)
     F(Text, Opt, mod_, _)
 ZEFRA_SOAP_RECORD(pedido)
 
-#define ZEFRA_FIELDS_resposta(F)       \
+#define ZEFRA_FIELDS_SOAPTeste_resposta(F)       \
     F(Text, Req, codigo_status, _)     \
     F(Int64, Req, total_de_paginas, _) \
     F(List, Req, item, item)           \
     F(Object, Opt, info, info)
 ZEFRA_SOAP_RECORD(resposta)
 
-#define ZEFRA_OPS_TesteSoap(OP) OP(IncluirPedido, pedido, resposta)
+#define ZEFRA_OPS_SOAPTeste(OP) OP(IncluirPedido, pedido, resposta)
 ZEFRA_SOAP_INTERFACE(TesteSoap)
 ZEFRA_SOAP_FACTORY(TesteSoap)
 
