@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 #include <set>
 
+#include "erp/soap/SoapSimFixture.h"
 #include "erp/soap/registers/SOAPAjusteEstoque.h"
 #include "erp/soap/registers/SOAPCategorias.h"
 #include "erp/soap/registers/SOAPClientesCadastro.h"
@@ -16,7 +17,6 @@
 #include "erp/soap/registers/SOAPProjetos.h"
 #include "erp/soap/registers/SOAPResumoEstoque.h"
 #include "erp/soap/registers/SOAPVendedoresCadastro.h"
-#include "erp/soap/SoapSimFixture.h"
 #include "erp/soap/registers/UFuncoesSOAP.h"
 #include "platform/soap/SoapWireForm.h"
 
@@ -85,7 +85,8 @@ TEST(SoapBindings, RegistrationDataOfEveryService) {
 
 // Classes of the same name in two services are different classes.
 TEST(SoapBindings, RepeatedClassNamesAreDistinctPerService) {
-    EXPECT_NE(&SOAPVendedoresCadastro::cadastro::descriptor(), &SOAPProjetos::cadastro::descriptor());
+    EXPECT_NE(&SOAPVendedoresCadastro::cadastro::descriptor(),
+              &SOAPProjetos::cadastro::descriptor());
     EXPECT_EQ(SOAPVendedoresCadastro::cadastro::descriptor().size(), 8);
     EXPECT_EQ(SOAPProjetos::cadastro::descriptor().size(), 4);
     EXPECT_NE(SOAPClientesCadastro::caracteristicas::descriptor().indexOf("campo"), -1);
@@ -102,8 +103,7 @@ QStringList partElements(const QByteArray& body) {
     pugi::xml_document doc;
     doc.load_buffer(body.constData(), std::size_t(body.size()));
     QStringList out;
-    pugi::xml_node part =
-        doc.document_element().child("SOAP-ENV:Body").first_child().first_child();
+    pugi::xml_node part = doc.document_element().child("SOAP-ENV:Body").first_child().first_child();
     for (pugi::xml_node c = part.first_child(); c; c = c.next_sibling())
         out << QString::fromUtf8(c.name());
     return out;
@@ -126,20 +126,21 @@ TEST_F(SoapWireOfBindings, AdjustmentWritesTheSetAndTheRequiredInClassOrder) {
     // Through the service, the simulator books it and answers the ids.
     a.Setcodigo_local_estoque(4152890);
     a.Setobs(QStringLiteral("Contagem"));
-    auto r = GetAjusteEstoqueSoap(false, QString(), RIO(SOAPAjusteEstoque))->IncluirAjusteEstoque(a);
+    auto r =
+        GetAjusteEstoqueSoap(false, QString(), RIO(SOAPAjusteEstoque))->IncluirAjusteEstoque(a);
     EXPECT_EQ(r->codigo_status(), "0");
     EXPECT_GT(r->id_ajuste(), 0);
     ASSERT_EQ(sim.calls().size(), 1u);
-    EXPECT_EQ(sim.calls()[0].partElements,
-              (QStringList{"codigo_local_estoque", "data", "tipo", "quan", "valor", "obs", "empresa"}));
+    EXPECT_EQ(sim.calls()[0].partElements, (QStringList{"codigo_local_estoque", "data", "tipo",
+                                                        "quan", "valor", "obs", "empresa"}));
     expectWellFormed();
 }
 
 TEST_F(SoapWireOfBindings, CustomerRecordAlwaysCarriesItsCountryCode) {
     using namespace SOAPClientesCadastro;
     clientes_cadastro c;
-    const QByteArray body = soap::wire::writeRequest(
-        soapModule(), *soapModule().operation("UpsertCliente"), &c, {});
+    const QByteArray body =
+        soap::wire::writeRequest(soapModule(), *soapModule().operation("UpsertCliente"), &c, {});
     EXPECT_EQ(partElements(body), QStringList{"codigo_pais"});
 }
 
@@ -165,7 +166,8 @@ TEST_F(SoapWireOfBindings, ListsPageAndReadBackTheirRecords) {
     pos.SetdDataPosicao(QStringLiteral("15/12/2026"));
     pos.SetcExibeTodos(QStringLiteral("N"));
     pos.Setcodigo_local_estoque(4152890);
-    auto p = GetConsultaEstoqueSoap(false, QString(), RIO(SOAPConsultaEstoque))->ListarPosEstoque(pos);
+    auto p =
+        GetConsultaEstoqueSoap(false, QString(), RIO(SOAPConsultaEstoque))->ListarPosEstoque(pos);
     ASSERT_EQ(p->produtos().size(), 2);
     EXPECT_EQ(p->produtos()[0]->nCodProd(), 42);
     EXPECT_EQ(decimalText(p->produtos()[0]->nSaldo()), "150");

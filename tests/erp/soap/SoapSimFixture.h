@@ -35,8 +35,8 @@ protected:
     // No request the simulator saw was malformed.
     void expectWellFormed() {
         for (const erpsim::SoapCall& c : sim.calls())
-            EXPECT_TRUE(c.formError.isEmpty()) << c.operation.toStdString() << ": "
-                                               << c.formError.toStdString();
+            EXPECT_TRUE(c.formError.isEmpty())
+                << c.operation.toStdString() << ": " << c.formError.toStdString();
     }
 
     erpsim::SoapSimulator sim;

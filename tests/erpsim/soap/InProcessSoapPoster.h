@@ -18,8 +18,10 @@ public:
 
     soap::SoapPostReply post(const soap::SoapPost& request) override {
         const QUrl url(request.url);
-        SoapSimReply r = sim_.handle({url.path(), request.soapAction, request.contentType, request.body});
-        if (r.delayMs > 0 && (request.receiveTimeoutMs == 0 || r.delayMs > request.receiveTimeoutMs))
+        SoapSimReply r =
+            sim_.handle({url.path(), request.soapAction, request.contentType, request.body});
+        if (r.delayMs > 0 &&
+            (request.receiveTimeoutMs == 0 || r.delayMs > request.receiveTimeoutMs))
             throw soap::ESOAPTransportError(QStringLiteral("Tempo de espera esgotado."));
         return {r.status, r.body};
     }

@@ -12,8 +12,12 @@ namespace {
 constexpr const char* kEnvelopeNs = "http://schemas.xmlsoap.org/soap/envelope/";
 constexpr const char* kEncodingNs = "http://schemas.xmlsoap.org/soap/encoding/";
 
-std::string utf8(const QString& s) { return s.toStdString(); }
-QString text(const char* s) { return QString::fromUtf8(s); }
+std::string utf8(const QString& s) {
+    return s.toStdString();
+}
+QString text(const char* s) {
+    return QString::fromUtf8(s);
+}
 
 QString localName(const pugi::xml_node& n) {
     const QString name = text(n.name());
@@ -71,7 +75,10 @@ QString checkEncoded(const pugi::xml_node& node, const QString& where) {
         const qsizetype open = arrayType.lastIndexOf(QLatin1Char('['));
         const int declared = arrayType.mid(open + 1).chopped(1).toInt();
         if (open < 0 || declared != int(kids.size()))
-            return QStringLiteral("lista %1 com %2 itens e tipo %3").arg(where).arg(kids.size()).arg(arrayType);
+            return QStringLiteral("lista %1 com %2 itens e tipo %3")
+                .arg(where)
+                .arg(kids.size())
+                .arg(arrayType);
         for (const pugi::xml_node& k : kids) {
             if (text(k.name()) != QLatin1String("item"))
                 return QStringLiteral("item da lista %1 chamado %2").arg(where, text(k.name()));
@@ -83,8 +90,10 @@ QString checkEncoded(const pugi::xml_node& node, const QString& where) {
     QStringList seen;
     for (const pugi::xml_node& k : kids) {
         const QString name = text(k.name());
-        if (!prefixOf(k).isEmpty()) return QStringLiteral("elemento qualificado %1 em %2").arg(name, where);
-        if (seen.contains(name)) return QStringLiteral("elemento %1 repetido em %2").arg(name, where);
+        if (!prefixOf(k).isEmpty())
+            return QStringLiteral("elemento qualificado %1 em %2").arg(name, where);
+        if (seen.contains(name))
+            return QStringLiteral("elemento %1 repetido em %2").arg(name, where);
         seen << name;
         const QString e = checkEncoded(k, where + QLatin1Char('.') + name);
         if (!e.isEmpty()) return e;
@@ -95,10 +104,10 @@ QString checkEncoded(const pugi::xml_node& node, const QString& where) {
 struct Paging {
     QString page, size, respPage, respTotalPages, respCount, respTotalCount;
 };
-const Paging kPaginaPaging{"pagina",   "registros_por_pagina", "pagina",
-                           "total_de_paginas", "registros", "total_de_registros"};
-const Paging kNPaginaPaging{"nPagina", "nRegPorPagina", "nPagina", "nTotPaginas", "nRegistros",
-                            "nTotRegistros"};
+const Paging kPaginaPaging{"pagina",    "registros_por_pagina", "pagina", "total_de_paginas",
+                           "registros", "total_de_registros"};
+const Paging kNPaginaPaging{"nPagina",     "nRegPorPagina", "nPagina",
+                            "nTotPaginas", "nRegistros",    "nTotRegistros"};
 
 enum class Kind { Lookup, Paged, Adjustment, Attachment };
 
@@ -141,35 +150,116 @@ bool locationFilter(const pugi::xml_node& rec, const pugi::xml_node& req) {
 
 const std::vector<Route>& routes() {
     static const std::vector<Route> table = {
-        {"/api/v1/geral/clientes/", "ConsultarCliente", "clientes_cadastro_chave",
-         "clientes_cadastro", Kind::Lookup, "clientes.xml", "clientes_cadastro",
+        {"/api/v1/geral/clientes/",
+         "ConsultarCliente",
+         "clientes_cadastro_chave",
+         "clientes_cadastro",
+         Kind::Lookup,
+         "clientes.xml",
+         "clientes_cadastro",
          {"codigo_cliente_omie", "codigo_cliente_integracao"},
-         "ERROR: Cliente não cadastrado para o Código [%1] !", {}, nullptr},
-        {"/api/v1/geral/produtos/", "ConsultarProduto", "produto_servico_cadastro_chave",
-         "produto_servico_cadastro", Kind::Lookup, "produtos.xml", "produto_servico_cadastro",
-         {"codigo_produto", "codigo_produto_integracao", "codigo"},
-         "ERROR: Produto não cadastrado para o Código [%1] !", {}, nullptr},
-        {"/api/v1/geral/produtos/", "ListarProdutos", "produto_servico_list_request",
-         "produto_servico_listfull_response", Kind::Paged, "produtos.xml",
-         "produto_servico_cadastro", {}, {}, kPaginaPaging, productFilter},
-        {"/api/v1/geral/vendedores/", "ListarVendedores", "vendListarRequest",
-         "vendListarResponse", Kind::Paged, "vendedores.xml", "cadastro", {}, {}, kPaginaPaging,
+         "ERROR: Cliente não cadastrado para o Código [%1] !",
+         {},
          nullptr},
-        {"/api/v1/geral/projetos/", "ListarProjetos", "projListarRequest", "projListarResponse",
-         Kind::Paged, "projetos.xml", "cadastro", {}, {}, kPaginaPaging, nullptr},
-        {"/api/v1/geral/empresas/", "ListarEmpresas", "empresas_list_request",
-         "empresas_list_response", Kind::Paged, "empresas.xml", "empresas_cadastro", {}, {},
-         kPaginaPaging, nullptr},
-        {"/api/v1/estoque/local/", "ListarLocaisEstoque", "locaisListarRequest",
-         "locaisListarResponse", Kind::Paged, "locais.xml", "locaisEncontrados", {}, {},
-         kNPaginaPaging, nullptr},
-        {"/api/v1/estoque/consulta/", "ListarPosEstoque", "ListarEstPosRequest",
-         "ListarEstPosResponse", Kind::Paged, "posicoes.xml", "produtos", {}, {}, kNPaginaPaging,
+        {"/api/v1/geral/produtos/",
+         "ConsultarProduto",
+         "produto_servico_cadastro_chave",
+         "produto_servico_cadastro",
+         Kind::Lookup,
+         "produtos.xml",
+         "produto_servico_cadastro",
+         {"codigo_produto", "codigo_produto_integracao", "codigo"},
+         "ERROR: Produto não cadastrado para o Código [%1] !",
+         {},
+         nullptr},
+        {"/api/v1/geral/produtos/",
+         "ListarProdutos",
+         "produto_servico_list_request",
+         "produto_servico_listfull_response",
+         Kind::Paged,
+         "produtos.xml",
+         "produto_servico_cadastro",
+         {},
+         {},
+         kPaginaPaging,
+         productFilter},
+        {"/api/v1/geral/vendedores/",
+         "ListarVendedores",
+         "vendListarRequest",
+         "vendListarResponse",
+         Kind::Paged,
+         "vendedores.xml",
+         "cadastro",
+         {},
+         {},
+         kPaginaPaging,
+         nullptr},
+        {"/api/v1/geral/projetos/",
+         "ListarProjetos",
+         "projListarRequest",
+         "projListarResponse",
+         Kind::Paged,
+         "projetos.xml",
+         "cadastro",
+         {},
+         {},
+         kPaginaPaging,
+         nullptr},
+        {"/api/v1/geral/empresas/",
+         "ListarEmpresas",
+         "empresas_list_request",
+         "empresas_list_response",
+         Kind::Paged,
+         "empresas.xml",
+         "empresas_cadastro",
+         {},
+         {},
+         kPaginaPaging,
+         nullptr},
+        {"/api/v1/estoque/local/",
+         "ListarLocaisEstoque",
+         "locaisListarRequest",
+         "locaisListarResponse",
+         Kind::Paged,
+         "locais.xml",
+         "locaisEncontrados",
+         {},
+         {},
+         kNPaginaPaging,
+         nullptr},
+        {"/api/v1/estoque/consulta/",
+         "ListarPosEstoque",
+         "ListarEstPosRequest",
+         "ListarEstPosResponse",
+         Kind::Paged,
+         "posicoes.xml",
+         "produtos",
+         {},
+         {},
+         kNPaginaPaging,
          locationFilter},
-        {"/api/v1/estoque/ajuste/", "IncluirAjusteEstoque", "estoque_mov_ajuste_cadastro",
-         "estoque_mov_ajuste_cadastro_resposta", Kind::Adjustment, {}, {}, {}, {}, {}, nullptr},
-        {"/api/v1/geral/anexo/", "IncluirAnexo", "docIncluirAnexoRequest",
-         "docIncluirAnexoResponse", Kind::Attachment, {}, {}, {}, {}, {}, nullptr},
+        {"/api/v1/estoque/ajuste/",
+         "IncluirAjusteEstoque",
+         "estoque_mov_ajuste_cadastro",
+         "estoque_mov_ajuste_cadastro_resposta",
+         Kind::Adjustment,
+         {},
+         {},
+         {},
+         {},
+         {},
+         nullptr},
+        {"/api/v1/geral/anexo/",
+         "IncluirAnexo",
+         "docIncluirAnexoRequest",
+         "docIncluirAnexoResponse",
+         Kind::Attachment,
+         {},
+         {},
+         {},
+         {},
+         {},
+         nullptr},
     };
     return table;
 }
@@ -189,7 +279,9 @@ bool knownPath(const QString& path) {
 QByteArray nodeXml(const pugi::xml_node& n) {
     struct W : pugi::xml_writer {
         std::string s;
-        void write(const void* d, size_t size) override { s.append(static_cast<const char*>(d), size); }
+        void write(const void* d, size_t size) override {
+            s.append(static_cast<const char*>(d), size);
+        }
     } w;
     n.print(w, "", pugi::format_raw);
     return QByteArray::fromStdString(w.s);
@@ -232,8 +324,7 @@ QString SoapCall::partValue(const QString& element) const {
 SoapSimulator::SoapSimulator(QString fixtureRoot) : fixtureRoot_(std::move(fixtureRoot)) {}
 
 QString SoapSimulator::defaultFixtureRoot() {
-    return QDir(qEnvironmentVariable("ZEFRA_SOURCE_DIR"))
-        .filePath(QStringLiteral("tests/erpsim/fixtures/soap"));
+    return QStringLiteral(ZEFRA_SOAP_FIXTURES);
 }
 
 QString SoapSimulator::namespaceOf(const QString& path) const {
@@ -287,11 +378,14 @@ QByteArray SoapSimulator::replyEnvelope(const QString& path, const QString& oper
     const QByteArray ns = namespaceOf(path).toUtf8();
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
            "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
-           "xmlns:ns1=\"" + ns + "\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
+           "xmlns:ns1=\"" +
+           ns +
+           "\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
            "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
            "xmlns:SOAP-ENC=\"http://schemas.xmlsoap.org/soap/encoding/\" "
            "SOAP-ENV:encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\">"
-           "<SOAP-ENV:Body><ns1:" + operation.toUtf8() + "Response><" + responseRecord.toUtf8() +
+           "<SOAP-ENV:Body><ns1:" +
+           operation.toUtf8() + "Response><" + responseRecord.toUtf8() +
            " xsi:type=\"ns1:" + responseRecord.toUtf8() + "\">" + partXml + "</" +
            responseRecord.toUtf8() + "></ns1:" + operation.toUtf8() +
            "Response></SOAP-ENV:Body></SOAP-ENV:Envelope>";
@@ -318,11 +412,13 @@ SoapSimReply SoapSimulator::handle(const SoapSimRequest& request) {
     }
     // The action must be quoted and be the namespace followed by the operation.
     QString action = QString::fromUtf8(request.soapAction);
-    if (action.size() < 2 || !action.startsWith(QLatin1Char('"')) || !action.endsWith(QLatin1Char('"')))
+    if (action.size() < 2 || !action.startsWith(QLatin1Char('"')) ||
+        !action.endsWith(QLatin1Char('"')))
         return refuse(QStringLiteral("SOAPAction sem aspas: ") + action);
     action = action.mid(1, action.size() - 2);
     const QString ns = namespaceOf(request.path);
-    if (!action.startsWith(ns)) return refuse(QStringLiteral("SOAPAction de outro serviço: ") + action);
+    if (!action.startsWith(ns))
+        return refuse(QStringLiteral("SOAPAction de outro serviço: ") + action);
     call.operation = action.mid(ns.size());
     if (!request.contentType.startsWith("text/xml"))
         return refuse(QStringLiteral("Content-Type ") + QString::fromUtf8(request.contentType));
@@ -347,20 +443,24 @@ SoapSimReply SoapSimulator::handle(const SoapSimRequest& request) {
     if (ops.size() != 1) return refuse(QStringLiteral("o corpo deve ter um só elemento"));
     const pugi::xml_node op = ops[0];
     if (localName(op) != call.operation)
-        return refuse(QStringLiteral("operação %1 no corpo, %2 na SOAPAction").arg(localName(op), call.operation));
+        return refuse(QStringLiteral("operação %1 no corpo, %2 na SOAPAction")
+                          .arg(localName(op), call.operation));
     if (erpsim::namespaceOf(op) != ns)
         return refuse(QStringLiteral("operação no namespace ") + erpsim::namespaceOf(op));
     const Route* route = findRoute(request.path, call.operation);
     if (!route) return refuse(QStringLiteral("operação desconhecida: ") + call.operation);
     const std::vector<pugi::xml_node> parts = elements(op);
     if (parts.size() != 1 || text(parts[0].name()) != route->requestPart)
-        return refuse(QStringLiteral("a operação %1 recebe uma parte %2").arg(call.operation, route->requestPart));
+        return refuse(QStringLiteral("a operação %1 recebe uma parte %2")
+                          .arg(call.operation, route->requestPart));
     for (const pugi::xml_node& e : elements(parts[0])) call.partElements << text(e.name());
-    if (const QString e = checkEncoded(parts[0], route->requestPart); !e.isEmpty()) return refuse(e);
+    if (const QString e = checkEncoded(parts[0], route->requestPart); !e.isEmpty())
+        return refuse(e);
 
     if (!key || !secret || call.appKey != key_ || call.appSecret != secret_)
-        return fault(QStringLiteral("SOAP-ENV:Client-101"),
-                     QStringLiteral("ERROR: A chave de acesso não está preenchida ou não é válida!"));
+        return fault(
+            QStringLiteral("SOAP-ENV:Client-101"),
+            QStringLiteral("ERROR: A chave de acesso não está preenchida ou não é válida!"));
 
     const int n = ++callCount_[call.operation];
     for (const Pending& p : failures_) {
@@ -404,10 +504,11 @@ SoapSimReply SoapSimulator::answer(const SoapSimRequest& request, SoapCall& call
         case Kind::Adjustment: {
             for (const char* required : {"data", "tipo", "quan", "valor", "empresa"})
                 if (!child(part, QString::fromLatin1(required)))
-                    return fault(QStringLiteral("SOAP-ENV:Client-8"),
-                                 QStringLiteral("ERROR: Tag [%1] não faz parte da estrutura do tipo "
-                                                "complexo [estoque_mov_ajuste_cadastro]!")
-                                     .arg(QString::fromLatin1(required)));
+                    return fault(
+                        QStringLiteral("SOAP-ENV:Client-8"),
+                        QStringLiteral("ERROR: Tag [%1] não faz parte da estrutura do tipo "
+                                       "complexo [estoque_mov_ajuste_cadastro]!")
+                            .arg(QString::fromLatin1(required)));
             const long long movest = nextId_++;
             const long long ajuste = nextId_++;
             return ok(element(QStringLiteral("codigo_status"), QStringLiteral("xsd:string"),
@@ -420,9 +521,11 @@ SoapSimReply SoapSimulator::answer(const SoapSimRequest& request, SoapCall& call
         case Kind::Attachment: {
             return ok(element(QStringLiteral("cTabela"), QStringLiteral("xsd:string"),
                               valueOf(part, QStringLiteral("cTabela"))) +
-                      longElement(QStringLiteral("nId"), valueOf(part, QStringLiteral("nId")).toLongLong()) +
+                      longElement(QStringLiteral("nId"),
+                                  valueOf(part, QStringLiteral("nId")).toLongLong()) +
                       longElement(QStringLiteral("nIdAnexo"), nextId_++) +
-                      element(QStringLiteral("cCodStatus"), QStringLiteral("xsd:string"), QStringLiteral("0")) +
+                      element(QStringLiteral("cCodStatus"), QStringLiteral("xsd:string"),
+                              QStringLiteral("0")) +
                       element(QStringLiteral("cDesStatus"), QStringLiteral("xsd:string"),
                               QStringLiteral("Anexo incluído com sucesso!")));
         }
@@ -434,7 +537,8 @@ SoapSimReply SoapSimulator::answer(const SoapSimRequest& request, SoapCall& call
     pugi::xml_document data;
     const QByteArray file = records(route.path, route.file);
     if (!data.load_buffer(file.constData(), std::size_t(file.size())))
-        return fault(QStringLiteral("SOAP-ENV:Server"), QStringLiteral("fixture ilegível: ") + route.file);
+        return fault(QStringLiteral("SOAP-ENV:Server"),
+                     QStringLiteral("fixture ilegível: ") + route.file);
     std::vector<pugi::xml_node> all;
     for (pugi::xml_node r : elements(data.document_element()))
         if (localName(r) == route.recordElement) all.push_back(r);
@@ -447,7 +551,8 @@ SoapSimReply SoapSimulator::answer(const SoapSimRequest& request, SoapCall& call
                 if (valueOf(r, k) == wanted) return ok(childrenXml(r));
             return fault(QStringLiteral("SOAP-ENV:Client-105"), route.notFound.arg(wanted));
         }
-        return fault(QStringLiteral("SOAP-ENV:Client-105"), route.notFound.arg(QStringLiteral("0")));
+        return fault(QStringLiteral("SOAP-ENV:Client-105"),
+                     route.notFound.arg(QStringLiteral("0")));
     }
 
     std::vector<pugi::xml_node> matching;
@@ -469,10 +574,11 @@ SoapSimReply SoapSimulator::answer(const SoapSimRequest& request, SoapCall& call
     for (long long i = from; i < to; ++i)
         items += "<item xsi:type=\"ns1:" + route.recordElement.toUtf8() + "\">" +
                  childrenXml(matching[std::size_t(i)]) + "</item>";
-    const QByteArray list = "<" + route.recordElement.toUtf8() +
-                            " xsi:type=\"SOAP-ENC:Array\" SOAP-ENC:arrayType=\"ns1:" +
-                            route.recordElement.toUtf8() + "[" + QByteArray::number(to - from) +
-                            "]\">" + items + "</" + route.recordElement.toUtf8() + ">";
+    const QByteArray list =
+        "<" + route.recordElement.toUtf8() +
+        " xsi:type=\"SOAP-ENC:Array\" SOAP-ENC:arrayType=\"ns1:" + route.recordElement.toUtf8() +
+        "[" + QByteArray::number(to - from) + "]\">" + items + "</" + route.recordElement.toUtf8() +
+        ">";
     return ok(longElement(p.respPage, page) + longElement(p.respTotalPages, pages) +
               longElement(p.respCount, to - from) + longElement(p.respTotalCount, total) + list);
 }

@@ -88,10 +88,13 @@ bool fSemRegistros(const soap::ESOAPFault& fault) {
            fault.faultCode().endsWith(QLatin1String("-5113"));
 }
 
-std::shared_ptr<THTTPRIO> pSOAP_objHTTPRIO() { return transport(); }
+std::shared_ptr<THTTPRIO> pSOAP_objHTTPRIO() {
+    return transport();
+}
 
 void InserirChave() {
-    transport() = fNovoTransporteSOAP<SOAPCategorias::APP_KEY, SOAPCategorias::APP_SECRET>(kTimeoutMs);
+    transport() =
+        fNovoTransporteSOAP<SOAPCategorias::APP_KEY, SOAPCategorias::APP_SECRET>(kTimeoutMs);
 }
 
 QString ValorDaLista(const QStringList& list, const QString& name) {
@@ -122,7 +125,8 @@ QStringList fGetDadosCliente(qint64 pCod_Cliente_Omie) {
     clientes_cadastro_chave request;
     request.Setcodigo_cliente_omie(pCod_Cliente_Omie);
     std::unique_ptr<clientes_cadastro> c = callSwallowing([&] {
-        return GetClientesCadastroSoap(false, QString(), pSOAP_objHTTPRIO())->ConsultarCliente(request);
+        return GetClientesCadastroSoap(false, QString(), pSOAP_objHTTPRIO())
+            ->ConsultarCliente(request);
     });
     if (!c) return list;
 
@@ -168,7 +172,8 @@ QStringList fGetProduto(qint64 pCodInt64, const QString& pCodigo, const QString&
         else
             request.Setcodigo(pCodigo);
         std::unique_ptr<produto_servico_cadastro> p = callSwallowing([&] {
-            return GetProdutosCadastroSoap(false, QString(), pSOAP_objHTTPRIO())->ConsultarProduto(request);
+            return GetProdutosCadastroSoap(false, QString(), pSOAP_objHTTPRIO())
+                ->ConsultarProduto(request);
         });
         if (p) {
             setProductNames(list, *p);
@@ -189,12 +194,14 @@ QStringList fGetProduto(qint64 pCodInt64, const QString& pCodigo, const QString&
         request.Setinativo(QStringLiteral("N"));
         request.Setean(pEAN);
         std::unique_ptr<produto_servico_listfull_response> page = callSwallowing([&] {
-            return GetProdutosCadastroSoap(false, QString(), pSOAP_objHTTPRIO())->ListarProdutos(request);
+            return GetProdutosCadastroSoap(false, QString(), pSOAP_objHTTPRIO())
+                ->ListarProdutos(request);
         });
         if (page) {
             for (const produto_servico_cadastro& p : page->produto_servico_cadastro()) {
                 setProductNames(list, p);
-                GravarNaLista(list, QStringLiteral("caracteristicas"), characteristics(list, p, false));
+                GravarNaLista(list, QStringLiteral("caracteristicas"),
+                              characteristics(list, p, false));
             }
         }
     }
