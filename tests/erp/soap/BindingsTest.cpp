@@ -72,13 +72,17 @@ TEST(SoapBindings, RegistrationDataOfEveryService) {
             EXPECT_EQ(&cls->module(), &m);
             // Nested classes belong to the same service.
             for (const soap::SoapElementDesc& e : cls->elements())
-                if (e.nested) EXPECT_EQ(&e.nested().module(), &m) << e.name.toStdString();
+                if (e.nested) {
+                    EXPECT_EQ(&e.nested().module(), &m) << e.name.toStdString();
+                }
         }
         // Every operation whose classes are described answers with its own class.
         for (const soap::SoapOperationDesc& op : m.operations()) {
             const soap::SoapClassDesc* req = m.findClass(op.request);
             const soap::SoapClassDesc* resp = m.findClass(op.response);
-            if (req && resp) EXPECT_EQ(resp->create()->soapClass().name(), op.response);
+            if (req && resp) {
+                EXPECT_EQ(resp->create()->soapClass().name(), op.response);
+            }
         }
     }
 }
