@@ -148,6 +148,20 @@ TEST_F(SoapWireOfBindings, CustomerRecordAlwaysCarriesItsCountryCode) {
     EXPECT_EQ(partElements(body), QStringList{"codigo_pais"});
 }
 
+TEST_F(SoapWireOfBindings, PagingElementsAreAlwaysSent) {
+    SOAPVendedoresCadastro::vendListarRequest v;
+    EXPECT_EQ(partElements(soap::wire::writeRequest(
+                  SOAPVendedoresCadastro::soapModule(),
+                  *SOAPVendedoresCadastro::soapModule().operation("ListarVendedores"), &v, {})),
+              (QStringList{"pagina", "registros_por_pagina"}));
+    SOAPLocalEstoque::locaisListarRequest l;
+    const QByteArray body = soap::wire::writeRequest(
+        SOAPLocalEstoque::soapModule(),
+        *SOAPLocalEstoque::soapModule().operation("ListarLocaisEstoque"), &l, {});
+    EXPECT_EQ(partElements(body), (QStringList{"nPagina", "nRegPorPagina"}));
+    EXPECT_TRUE(body.contains("<nPagina xsi:type=\"xsd:long\">0</nPagina>"));
+}
+
 TEST_F(SoapWireOfBindings, ListsPageAndReadBackTheirRecords) {
     using namespace SOAPLocalEstoque;
     locaisListarRequest req;
