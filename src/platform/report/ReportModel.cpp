@@ -1,0 +1,43 @@
+#include "platform/report/ReportModel.h"
+
+namespace zefra::report {
+
+ViewBase& viewBase(ReportView& view) {
+    return std::visit([](auto& v) -> ViewBase& { return v; }, view);
+}
+
+const ViewBase& viewBase(const ReportView& view) {
+    return std::visit([](const auto& v) -> const ViewBase& { return v; }, view);
+}
+
+void Report::clear() {
+    name.clear();
+    dataSources.clear();
+    pages.clear();
+    nameCounters_.clear();
+}
+
+ReportPage& Report::addPage() {
+    pages.emplace_back();
+    pages.back().name = uniqueName(QStringLiteral("Page"));
+    return pages.back();
+}
+
+MasterDataBand& Report::addBand(ReportPage& page) {
+    page.bands.emplace_back();
+    page.bands.back().name = uniqueName(QStringLiteral("MasterData"));
+    return page.bands.back();
+}
+
+QString Report::uniqueName(const QString& base) {
+    const int n = ++nameCounters_[base];
+    return base + QString::number(n);
+}
+
+ReportDataSource* Report::findDataSource(const QString& name) const {
+    for (ReportDataSource* ds : dataSources)
+        if (ds && ds->userName().compare(name, Qt::CaseInsensitive) == 0) return ds;
+    return nullptr;
+}
+
+}  // namespace zefra::report
