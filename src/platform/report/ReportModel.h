@@ -19,8 +19,12 @@ namespace zefra::report {
 // margins and columns are in millimetres.
 inline constexpr double kUnitsPerInch = 96.0;
 inline constexpr double kUnitsPerMm = 3.7795275591;  // 96 / 25.4
-inline constexpr double unitsFromMm(double mm) { return mm * kUnitsPerMm; }
-inline constexpr double mmFromUnits(double units) { return units / kUnitsPerMm; }
+inline constexpr double unitsFromMm(double mm) {
+    return mm * kUnitsPerMm;
+}
+inline constexpr double mmFromUnits(double units) {
+    return units / kUnitsPerMm;
+}
 
 struct ReportFont {
     QString family = QStringLiteral("Arial");
@@ -40,7 +44,9 @@ struct Frame {
     double width = 1;  // units
     QColor colour = Qt::black;
 
-    static Frame all(double width, const QColor& colour) { return {true, true, true, true, width, colour}; }
+    static Frame all(double width, const QColor& colour) {
+        return {true, true, true, true, width, colour};
+    }
     bool any() const { return left || top || right || bottom; }
     bool operator==(const Frame&) const = default;
 };
