@@ -100,6 +100,8 @@ QString BarcodeData(BarcodeType type, const QString& data) {
     }
 }
 
+bool QrCodeAvailable() { return ZBarcode_ValidID(BARCODE_QRCODE) != 0; }
+
 std::shared_ptr<const EncodedSymbol> EncodeBarcode(BarcodeType type, const QString& data,
                                                    bool showText) {
     static QHash<QString, std::shared_ptr<const EncodedSymbol>> cache;

@@ -171,21 +171,29 @@ struct ReportPage {
     std::deque<MasterDataBand> bands;
 };
 
+// A data source as a report knows it: field references name it by this name.
+struct ReportSource {
+    ReportDataSource* source = nullptr;  // not owned
+    QString name;
+};
+
 // A report: pages of bands of views, and the data sources they read.
 class Report {
 public:
     QString name;
-    QString printerName;                   // empty: the system's default printer
-    QList<ReportDataSource*> dataSources;  // not owned
+    QString printerName;  // empty: the system's default printer
+    QList<ReportSource> dataSources;
     std::deque<ReportPage> pages;
 
+    // Under the given name, or the source's own user name when none is given.
+    void addDataSource(ReportDataSource* source, const QString& name = QString());
     // Everything removed; the printer stays.
     void clear();
     ReportPage& addPage();
     MasterDataBand& addBand(ReportPage& page);
     // Base followed by the first number not yet handed out for it ("Memo1").
     QString uniqueName(const QString& base);
-    // By user name, ignoring case; nullptr when absent.
+    // By the name the report gives it, ignoring case; nullptr when absent.
     ReportDataSource* findDataSource(const QString& name) const;
 
 private:

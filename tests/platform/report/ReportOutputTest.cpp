@@ -60,7 +60,7 @@ TEST(ReportOutput, PdfHoldsTextsPageSizesAndReadableBarcodes) {
 
     Report report;
     report.name = QStringLiteral("Etiquetas de teste");
-    report.dataSources = {&data};
+    report.addDataSource(&data);
     ReportPage& page = report.addPage();
     page.paperWidthMm = 60;
     page.paperHeightMm = 40.05;

@@ -28,7 +28,7 @@ TextView valueOf(const QString& field) {
 TEST(ReportPrepare, ColumnsFillDownwardThenAcrossThenNewPages) {
     ReportTable data = numbers(11);
     Report report;
-    report.dataSources = {&data};
+    report.addDataSource(&data);
     ReportPage& page = report.addPage();
     page.paperWidthMm = 100;
     page.paperHeightMm = 2 + 2 * 10 + 0.05;  // two rows of 10 mm under a 2 mm margin
@@ -68,7 +68,7 @@ TEST(ReportPrepare, ColumnsFillDownwardThenAcrossThenNewPages) {
 TEST(ReportPrepare, HooksChangeOnlyTheirRowsCopy) {
     ReportTable data = numbers(3);
     Report report;
-    report.dataSources = {&data};
+    report.addDataSource(&data);
     ReportPage& page = report.addPage();
     MasterDataBand& band = report.addBand(page);
     band.dataSource = &data;
@@ -119,7 +119,7 @@ TEST(ReportPrepare, BandWithoutDataPrintsOnceAndEmptyDataGivesOneEmptyPage) {
 TEST(ReportPrepare, UnknownFieldOrSourceIsAnErrorNamingTheView) {
     ReportTable data = numbers(1);
     Report report;
-    report.dataSources = {&data};
+    report.addDataSource(&data);
     ReportPage& page = report.addPage();
     MasterDataBand& band = report.addBand(page);
     band.dataSource = &data;

@@ -22,7 +22,7 @@ namespace {
 Report labels(const QString& title, ReportTable& data) {
     Report report;
     report.name = title;
-    report.dataSources = {&data};
+    report.addDataSource(&data);
     ReportPage& page = report.addPage();
     page.paperWidthMm = 50;
     page.paperHeightMm = 30.05;
