@@ -8,12 +8,12 @@
 namespace zefra::test {
 
 QString sharedFixture(const QString& relativePath) {
-    QString root = qEnvironmentVariable("ZEFRA_SHARED_DIR");
+    QString root = qEnvironmentVariable("ZEFRA_SHARED_DIR", QStringLiteral(ZEFRA_DEFAULT_SHARED_DIR));
     return QDir(root).filePath(QStringLiteral("fixtures/") + relativePath);
 }
 
 QString projectFixture(const QString& relativePath) {
-    QString root = qEnvironmentVariable("ZEFRA_SOURCE_DIR");
+    QString root = qEnvironmentVariable("ZEFRA_SOURCE_DIR", QStringLiteral(ZEFRA_DEFAULT_SOURCE_DIR));
     return QDir(root).filePath(QStringLiteral("tests/fixtures/") + relativePath);
 }
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace zefra::soap {
+
+// One SOAP request as the HTTPS transport posts it.
+struct SoapPost {
+    QString url;
+    QByteArray soapAction;  // the header's value, quotes included
+    QByteArray contentType;
+    QByteArray body;  // the envelope, UTF-8
+    // Milliseconds; 0 keeps the transport's default.
+    int connectTimeoutMs = 0;
+    int sendTimeoutMs = 0;
+    int receiveTimeoutMs = 0;
+};
+
+struct SoapPostReply {
+    int status = 0;
+    QByteArray body;
+};
+
+// The HTTPS seam of the SOAP runtime. post() returns whatever status the
+// server answered and throws ESOAPTransportError when no answer came (no
+// connection, time-out, refused certificate).
+class SoapPoster {
+public:
+    virtual ~SoapPoster() = default;
+    virtual SoapPostReply post(const SoapPost& request) = 0;
+};
+
+// The poster in force: the program's HTTPS transport unless one was installed.
+SoapPoster& soapPoster();
+// Installs a poster; nullptr restores the HTTPS transport. The caller keeps ownership.
+void setSoapPoster(SoapPoster* poster);
+
+}  // namespace zefra::soap

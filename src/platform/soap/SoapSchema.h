@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace zefra {
+class TRemotable;
+}
+
+namespace zefra::soap {
+
+// What an element of a record holds.
+enum class SoapKind {
+    Text,     // string
+    Int64,    // 64-bit signed integer
+    Decimal,  // TXSDecimal, the number kept as text
+    Object,   // one record of another class of the same service
+    List,     // records of one class of the same service, as an encoded array
+};
+
+class SoapClassDesc;
+class SoapModuleDesc;
+using SoapClassRef = const SoapClassDesc& (*)();
+using SoapModuleRef = const SoapModuleDesc& (*)();
+
+struct SoapElementDesc {
+    QString name;  // the XML element name
+    SoapKind kind;
+    bool required;                  // written always; optional ones only when set
+    SoapClassRef nested = nullptr;  // the class of an Object or List element
+};
+
+// One record class of a service: its elements in the order they travel.
+class SoapClassDesc {
+public:
+    using Factory = std::unique_ptr<TRemotable> (*)();
+
+    SoapClassDesc(SoapModuleRef module, QString name, std::vector<SoapElementDesc> elements,
+                  Factory create);
+
+    const QString& name() const { return name_; }
+    const SoapModuleDesc& module() const { return module_(); }
+    const std::vector<SoapElementDesc>& elements() const { return elements_; }
+    const SoapElementDesc& element(int index) const { return elements_[std::size_t(index)]; }
+    int size() const { return int(elements_.size()); }
+    // Index of the element of that XML name; -1 when the class has none.
+    int indexOf(const QString& xmlName) const { return index_.value(xmlName, -1); }
+    // A new, empty record of this class (of its typed class).
+    std::unique_ptr<TRemotable> create() const;
+    // Whether the record owns objects, decimals or lists.
+    bool ownsMembers() const;
+
+private:
+    SoapModuleRef module_;
+    QString name_;
+    std::vector<SoapElementDesc> elements_;
+    QHash<QString, int> index_;
+    Factory create_;
+};
+
+// In which scheme a service's key headers are qualified.
+enum class HeaderScheme { None, Http, Https };
+// How a service registered its SOAP action: with the operation-name
+// placeholder, or written out for its only operation.
+enum class ActionForm { Placeholder, Finished };
+
+struct SoapOperationDesc {
+    QString name;
+    QString request;   // class name, empty for an operation without a request
+    QString response;  // class name
+};
+
+// The registration data of one service binding.
+class SoapModuleDesc {
+public:
+    SoapModuleDesc(QString moduleName, QString interfaceName, QString path, HeaderScheme headers,
+                   ActionForm action, bool hasFactory, std::vector<SoapOperationDesc> operations,
+                   std::vector<SoapClassRef> classes);
+
+    const QString& moduleName() const { return moduleName_; }        // "SOAPProdutosCadastro"
+    const QString& interfaceName() const { return interfaceName_; }  // "ProdutosCadastroSoap"
+    QString serviceName() const;                                     // "ProdutosCadastro"
+    const QString& path() const { return path_; }                    // "/api/v1/geral/produtos/"
+    HeaderScheme headerScheme() const { return headers_; }
+    ActionForm actionForm() const { return action_; }
+    bool hasFactory() const { return hasFactory_; }
+    const std::vector<SoapOperationDesc>& operations() const { return operations_; }
+    const SoapOperationDesc* operation(const QString& name) const;
+    // The described classes; the others of the service are not yet here.
+    std::vector<const SoapClassDesc*> classes() const;
+    const SoapClassDesc* findClass(const QString& name) const;
+
+    // These follow the ERP base address in force at the time of the call.
+    QString namespaceUri() const;         // "http://" + host + path + "?WSDL"
+    QString headerNamespace() const;      // scheme + host + path; empty without headers
+    QString serviceAddress() const;       // base address + path
+    QString defaultWsdlLocation() const;  // service address + "?WSDL"
+    QString registeredAction() const;     // as registered (placeholder or finished)
+    QString soapAction(const QString& operation) const;
+
+private:
+    QString moduleName_;
+    QString interfaceName_;
+    QString path_;
+    HeaderScheme headers_;
+    ActionForm action_;
+    bool hasFactory_;
+    std::vector<SoapOperationDesc> operations_;
+    std::vector<SoapClassRef> classes_;
+};
+
+}  // namespace zefra::soap
