@@ -1,8 +1,8 @@
 #include "platform/report/Barcode.h"
 
+#include <zint.h>
 #include <QHash>
 #include <QPainterPath>
-#include <zint.h>
 
 #include "platform/report/ReportText.h"
 
@@ -65,7 +65,8 @@ std::shared_ptr<EncodedSymbol> encode(BarcodeType type, const QString& data, boo
     symbol->show_hrt = showText && !out->matrix ? 1 : 0;
     const QByteArray utf8 = input.toUtf8();
     const int rc = ZBarcode_Encode_and_Buffer_Vector(
-        symbol.get(), reinterpret_cast<const unsigned char*>(utf8.constData()), int(utf8.size()), 0);
+        symbol.get(), reinterpret_cast<const unsigned char*>(utf8.constData()), int(utf8.size()),
+        0);
     if (rc >= ZINT_ERROR || !symbol->vector) {
         out->error = QStringLiteral("Código de barras inválido");
         return out;
@@ -99,6 +100,8 @@ QString BarcodeData(BarcodeType type, const QString& data) {
     }
 }
 
+bool QrCodeAvailable() { return ZBarcode_ValidID(BARCODE_QRCODE) != 0; }
+
 std::shared_ptr<const EncodedSymbol> EncodeBarcode(BarcodeType type, const QString& data,
                                                    bool showText) {
     static QHash<QString, std::shared_ptr<const EncodedSymbol>> cache;
@@ -129,13 +132,15 @@ void PaintBarcode(QPainter& p, const QRectF& box, BarcodeType type, const QStrin
     QPointF at = box.topLeft();
     if (symbol->matrix) {
         const double s = std::min(sx, sy);
-        at += QPointF((box.width() - symbol->width * s) / 2, (box.height() - symbol->height * s) / 2);
+        at +=
+            QPointF((box.width() - symbol->width * s) / 2, (box.height() - symbol->height * s) / 2);
         sx = sy = s;
     }
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
     for (const QRectF& r : symbol->bars)
-        path.addRect(QRectF(at.x() + r.x() * sx, at.y() + r.y() * sy, r.width() * sx, r.height() * sy));
+        path.addRect(
+            QRectF(at.x() + r.x() * sx, at.y() + r.y() * sy, r.width() * sx, r.height() * sy));
     p.fillPath(path, colour);
     if (symbol->labels.isEmpty()) return;
     UnitText text(p);

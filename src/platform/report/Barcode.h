@@ -33,6 +33,8 @@ struct EncodedSymbol {
 // data length are padded with leading zeros; a full length with check digit
 // is kept (and checked).
 QString BarcodeData(BarcodeType type, const QString& data);
+// Whether the barcode library can make QR codes.
+bool QrCodeAvailable();
 // Encodes (results are cached, so a preview repaints without re-encoding).
 std::shared_ptr<const EncodedSymbol> EncodeBarcode(BarcodeType type, const QString& data,
                                                    bool showText);

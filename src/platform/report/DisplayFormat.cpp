@@ -22,7 +22,8 @@ struct NumberSpec {
 };
 
 NumberSpec parseSpec(const QString& spec) {
-    static const QRegularExpression re(QStringLiteral("^%(-?)(\\d*)(?:\\.(\\d+))?([nmfdgeNMFDGE])$"));
+    static const QRegularExpression re(
+        QStringLiteral("^%(-?)(\\d*)(?:\\.(\\d+))?([nmfdgeNMFDGE])$"));
     const QRegularExpressionMatch m = re.match(spec.trimmed());
     if (!m.hasMatch())
         throw EReportError(QStringLiteral("Formato de exibição inválido: \"%1\".").arg(spec));
@@ -37,7 +38,8 @@ NumberSpec parseSpec(const QString& spec) {
 // A FormatFloat pattern for the spec's type and decimals.
 QString patternFor(const NumberSpec& s) {
     const int decimals = s.precision < 0 ? 2 : s.precision;
-    const QString fraction = decimals > 0 ? QStringLiteral(".") + QString(decimals, QLatin1Char('0')) : QString();
+    const QString fraction =
+        decimals > 0 ? QStringLiteral(".") + QString(decimals, QLatin1Char('0')) : QString();
     switch (s.type.unicode()) {
         case 'n':
         case 'm':
@@ -74,7 +76,8 @@ QString formatNumber(const NumberSpec& s, const QVariant& value, double number) 
         return formatWith(s, c < Currency(0), [&](const QString& p) { return FormatCurr(p, a); });
     }
     if (s.type == QLatin1Char('d')) number = std::trunc(number);
-    return formatWith(s, number < 0, [&](const QString& p) { return FormatFloat(p, std::fabs(number)); });
+    return formatWith(s, number < 0,
+                      [&](const QString& p) { return FormatFloat(p, std::fabs(number)); });
 }
 
 QString formatDate(const QString& pattern, const QVariant& value) {

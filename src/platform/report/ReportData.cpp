@@ -17,7 +17,9 @@ QString ReportDataSource::displayText(const QString& field) const {
 ReportTable::ReportTable(QString userName, QStringList columns)
     : userName_(std::move(userName)), columns_(std::move(columns)) {}
 
-void ReportTable::addColumn(const QString& name) { columns_.append(name); }
+void ReportTable::addColumn(const QString& name) {
+    columns_.append(name);
+}
 
 void ReportTable::addRow(const QVariantList& values) {
     QVariantList row = values;
@@ -26,7 +28,9 @@ void ReportTable::addRow(const QVariantList& values) {
 }
 
 void ReportTable::moveTo(int row) {
-    if (row < 0 || row >= rows_.size()) throw EReportError(QStringLiteral("Linha %1 fora da fonte de dados \"%2\".").arg(row).arg(userName_));
+    if (row < 0 || row >= rows_.size())
+        throw EReportError(
+            QStringLiteral("Linha %1 fora da fonte de dados \"%2\".").arg(row).arg(userName_));
     current_ = row;
 }
 
@@ -36,7 +40,9 @@ int ReportTable::columnOf(const QString& name) const {
     return -1;
 }
 
-bool ReportTable::hasField(const QString& name) const { return columnOf(name) >= 0; }
+bool ReportTable::hasField(const QString& name) const {
+    return columnOf(name) >= 0;
+}
 
 QVariant ReportTable::value(const QString& field) const {
     const int c = columnOf(field);
@@ -46,13 +52,14 @@ QVariant ReportTable::value(const QString& field) const {
 }
 
 void ThrowUnknownField(const QString& dataSource, const QString& field) {
-    throw EReportError(
-        QStringLiteral("O campo \"%1\" não existe na fonte de dados \"%2\".").arg(field, dataSource));
+    throw EReportError(QStringLiteral("O campo \"%1\" não existe na fonte de dados \"%2\".")
+                           .arg(field, dataSource));
 }
 
 QString ReportValueText(const QVariant& value) {
     if (!value.isValid() || value.isNull()) return QString();
-    if (value.metaType() == QMetaType::fromType<Currency>()) return CurrToStr(value.value<Currency>());
+    if (value.metaType() == QMetaType::fromType<Currency>())
+        return CurrToStr(value.value<Currency>());
     switch (value.typeId()) {
         case QMetaType::QString:
             return value.toString();
@@ -100,7 +107,8 @@ std::optional<double> regionalNumber(QString text) {
     }
     const QString dec = QRegularExpression::escape(QString(fs.decimalSeparator));
     const QString tho = QRegularExpression::escape(QString(fs.thousandSeparator));
-    const QRegularExpression pattern(QStringLiteral("^(?:\\d+|\\d{1,3}(?:%1\\d{3})+)(?:%2\\d+)?$").arg(tho, dec));
+    const QRegularExpression pattern(
+        QStringLiteral("^(?:\\d+|\\d{1,3}(?:%1\\d{3})+)(?:%2\\d+)?$").arg(tho, dec));
     if (!pattern.match(text).hasMatch()) return std::nullopt;
     text.remove(fs.thousandSeparator);
     const std::optional<double> v = TryStrToFloat(text);
@@ -112,7 +120,8 @@ std::optional<double> regionalNumber(QString text) {
 
 std::optional<double> ReportValueNumber(const QVariant& value) {
     if (!value.isValid() || value.isNull()) return std::nullopt;
-    if (value.metaType() == QMetaType::fromType<Currency>()) return value.value<Currency>().toDouble();
+    if (value.metaType() == QMetaType::fromType<Currency>())
+        return value.value<Currency>().toDouble();
     switch (value.typeId()) {
         case QMetaType::QString:
             return regionalNumber(value.toString());

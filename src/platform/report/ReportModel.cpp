@@ -34,9 +34,14 @@ QString Report::uniqueName(const QString& base) {
     return base + QString::number(n);
 }
 
+void Report::addDataSource(ReportDataSource* source, const QString& name) {
+    if (!source) return;
+    dataSources.append(ReportSource{source, name.isEmpty() ? source->userName() : name});
+}
+
 ReportDataSource* Report::findDataSource(const QString& name) const {
-    for (ReportDataSource* ds : dataSources)
-        if (ds && ds->userName().compare(name, Qt::CaseInsensitive) == 0) return ds;
+    for (const ReportSource& s : dataSources)
+        if (s.source && s.name.compare(name, Qt::CaseInsensitive) == 0) return s.source;
     return nullptr;
 }
 

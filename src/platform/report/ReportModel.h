@@ -19,8 +19,12 @@ namespace zefra::report {
 // margins and columns are in millimetres.
 inline constexpr double kUnitsPerInch = 96.0;
 inline constexpr double kUnitsPerMm = 3.7795275591;  // 96 / 25.4
-inline constexpr double unitsFromMm(double mm) { return mm * kUnitsPerMm; }
-inline constexpr double mmFromUnits(double units) { return units / kUnitsPerMm; }
+inline constexpr double unitsFromMm(double mm) {
+    return mm * kUnitsPerMm;
+}
+inline constexpr double mmFromUnits(double units) {
+    return units / kUnitsPerMm;
+}
 
 struct ReportFont {
     QString family = QStringLiteral("Arial");
@@ -40,7 +44,9 @@ struct Frame {
     double width = 1;  // units
     QColor colour = Qt::black;
 
-    static Frame all(double width, const QColor& colour) { return {true, true, true, true, width, colour}; }
+    static Frame all(double width, const QColor& colour) {
+        return {true, true, true, true, width, colour};
+    }
     bool any() const { return left || top || right || bottom; }
     bool operator==(const Frame&) const = default;
 };
@@ -165,21 +171,29 @@ struct ReportPage {
     std::deque<MasterDataBand> bands;
 };
 
+// A data source as a report knows it: field references name it by this name.
+struct ReportSource {
+    ReportDataSource* source = nullptr;  // not owned
+    QString name;
+};
+
 // A report: pages of bands of views, and the data sources they read.
 class Report {
 public:
     QString name;
-    QString printerName;                   // empty: the system's default printer
-    QList<ReportDataSource*> dataSources;  // not owned
+    QString printerName;  // empty: the system's default printer
+    QList<ReportSource> dataSources;
     std::deque<ReportPage> pages;
 
+    // Under the given name, or the source's own user name when none is given.
+    void addDataSource(ReportDataSource* source, const QString& name = QString());
     // Everything removed; the printer stays.
     void clear();
     ReportPage& addPage();
     MasterDataBand& addBand(ReportPage& page);
     // Base followed by the first number not yet handed out for it ("Memo1").
     QString uniqueName(const QString& base);
-    // By user name, ignoring case; nullptr when absent.
+    // By the name the report gives it, ignoring case; nullptr when absent.
     ReportDataSource* findDataSource(const QString& name) const;
 
 private:

@@ -39,7 +39,8 @@ void PaintPages(const PreparedReport& report, QPagedPaintDevice& device) {
             device.setPageLayout(layoutOf(page));
             if (!device.newPage()) {
                 painter.end();
-                throw EReportError(QStringLiteral("Não foi possível passar para a página %1.").arg(i + 1));
+                throw EReportError(
+                    QStringLiteral("Não foi possível passar para a página %1.").arg(i + 1));
             }
         }
         painter.save();
@@ -71,7 +72,9 @@ void ExportPdf(const PreparedReport& report, const QString& path, const PdfOptio
     PaintPages(*source, writer);
 }
 
-QStringList InstalledPrinters() { return QPrinterInfo::availablePrinterNames(); }
+QStringList InstalledPrinters() {
+    return QPrinterInfo::availablePrinterNames();
+}
 
 std::optional<QString> FindInstalledPrinter(const QString& name) {
     const QString wanted = name.trimmed();
@@ -92,7 +95,8 @@ void PrintReport(const PreparedReport& report, const QString& printerName) {
     if (!printerName.trimmed().isEmpty()) {
         const std::optional<QString> installed = FindInstalledPrinter(printerName);
         if (!installed)
-            throw EReportError(QStringLiteral("A impressora \"%1\" não está instalada.").arg(printerName));
+            throw EReportError(
+                QStringLiteral("A impressora \"%1\" não está instalada.").arg(printerName));
         printer.setPrinterName(*installed);
     }
     if (!printer.isValid())
@@ -104,7 +108,8 @@ namespace {
 
 std::unique_ptr<QPrinter> previewPrinter(const PreparedReport& report) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (auto installed = FindInstalledPrinter(report.printerName)) printer->setPrinterName(*installed);
+    if (auto installed = FindInstalledPrinter(report.printerName))
+        printer->setPrinterName(*installed);
     printer->setFullPage(true);
     printer->setDocName(report.name);
     if (!report.pages.empty()) printer->setPageLayout(layoutOf(report.pages.front()));
@@ -113,14 +118,18 @@ std::unique_ptr<QPrinter> previewPrinter(const PreparedReport& report) {
 
 }  // namespace
 
-ReportPreviewDialog::ReportPreviewDialog(std::shared_ptr<const PreparedReport> report, QWidget* parent)
+ReportPreviewDialog::ReportPreviewDialog(std::shared_ptr<const PreparedReport> report,
+                                         QWidget* parent)
     : ReportPreviewDialog(previewPrinter(*report), report, parent) {}
 
 ReportPreviewDialog::ReportPreviewDialog(std::unique_ptr<QPrinter> printer,
                                          std::shared_ptr<const PreparedReport> report,
                                          QWidget* parent)
-    : QPrintPreviewDialog(printer.get(), parent), printer_(std::move(printer)), report_(std::move(report)) {
-    setWindowTitle(report_->name.isEmpty() ? QStringLiteral("Visualizar impressão") : report_->name);
+    : QPrintPreviewDialog(printer.get(), parent),
+      printer_(std::move(printer)),
+      report_(std::move(report)) {
+    setWindowTitle(report_->name.isEmpty() ? QStringLiteral("Visualizar impressão")
+                                           : report_->name);
     connect(this, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
         // No exception may cross the dialog's event loop.
         try {

@@ -19,7 +19,8 @@ private:
     ReportDataSource& source(const FieldRef& f) const {
         ReportDataSource* ds = report_.findDataSource(f.dataSource);
         if (!ds)
-            throw EReportError(QStringLiteral("A fonte de dados \"%1\" não faz parte do relatório.").arg(f.dataSource));
+            throw EReportError(QStringLiteral("A fonte de dados \"%1\" não faz parte do relatório.")
+                                   .arg(f.dataSource));
         return *ds;
     }
     const Report& report_;
@@ -99,8 +100,9 @@ PreparedReport PrepareReport(const Report& report) {
                         newPage();
                     }
                 }
-                const QPointF origin(unitsFromMm(page.marginLeftMm) + columnX(column) + band.rect.left(),
-                                     unitsFromMm(page.marginTopMm) + y + band.rect.top());
+                const QPointF origin(
+                    unitsFromMm(page.marginLeftMm) + columnX(column) + band.rect.left(),
+                    unitsFromMm(page.marginTopMm) + y + band.rect.top());
                 std::vector<PreparedView>& views = prepared.pages.back().views;
                 for (const BandObject& object : band.objects) {
                     bool printed = false;

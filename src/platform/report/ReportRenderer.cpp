@@ -38,15 +38,29 @@ void paintFrame(QPainter& p, const QRectF& box, const Frame& frame) {
 int alignmentFlags(const TextView& v) {
     int flags = 0;
     switch (v.hAlign) {
-        case HAlign::Left: flags |= Qt::AlignLeft; break;
-        case HAlign::Center: flags |= Qt::AlignHCenter; break;
-        case HAlign::Right: flags |= Qt::AlignRight; break;
-        case HAlign::Justify: flags |= Qt::AlignJustify; break;
+        case HAlign::Left:
+            flags |= Qt::AlignLeft;
+            break;
+        case HAlign::Center:
+            flags |= Qt::AlignHCenter;
+            break;
+        case HAlign::Right:
+            flags |= Qt::AlignRight;
+            break;
+        case HAlign::Justify:
+            flags |= Qt::AlignJustify;
+            break;
     }
     switch (v.vAlign) {
-        case VAlign::Top: flags |= Qt::AlignTop; break;
-        case VAlign::Center: flags |= Qt::AlignVCenter; break;
-        case VAlign::Bottom: flags |= Qt::AlignBottom; break;
+        case VAlign::Top:
+            flags |= Qt::AlignTop;
+            break;
+        case VAlign::Center:
+            flags |= Qt::AlignVCenter;
+            break;
+        case VAlign::Bottom:
+            flags |= Qt::AlignBottom;
+            break;
     }
     if (v.wordWrap) flags |= Qt::TextWordWrap;
     return flags;
@@ -73,7 +87,8 @@ void paintText(QPainter& p, const TextView& v, const QString& content, const QRe
     paintFrame(p, box, v.frame);
 }
 
-void paintBarcodeView(QPainter& p, const BarcodeView& v, const QString& content, const QRectF& box) {
+void paintBarcodeView(QPainter& p, const BarcodeView& v, const QString& content,
+                      const QRectF& box) {
     paintFill(p, box, v.fill);
     p.save();
     const QRectF local = RotateInto(p, box, v.rotation);
@@ -157,11 +172,16 @@ void PaintView(QPainter& p, const ReportView& view, const QString& content, cons
     std::visit(
         [&](const auto& v) {
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, TextView>) paintText(p, v, content, box);
-            else if constexpr (std::is_same_v<T, BarcodeView>) paintBarcodeView(p, v, content, box);
-            else if constexpr (std::is_same_v<T, PictureView>) paintPicture(p, v, box);
-            else if constexpr (std::is_same_v<T, LineView>) paintLine(p, v, box);
-            else paintShape(p, v, box);
+            if constexpr (std::is_same_v<T, TextView>)
+                paintText(p, v, content, box);
+            else if constexpr (std::is_same_v<T, BarcodeView>)
+                paintBarcodeView(p, v, content, box);
+            else if constexpr (std::is_same_v<T, PictureView>)
+                paintPicture(p, v, box);
+            else if constexpr (std::is_same_v<T, LineView>)
+                paintLine(p, v, box);
+            else
+                paintShape(p, v, box);
         },
         view);
 }

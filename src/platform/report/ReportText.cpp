@@ -15,7 +15,9 @@ UnitText::UnitText(QPainter& painter) : p_(painter) {
     p_.setWorldTransform(QTransform::fromScale(1 / scale_, 1 / scale_) * w);
 }
 
-UnitText::~UnitText() { p_.restore(); }
+UnitText::~UnitText() {
+    p_.restore();
+}
 
 void UnitText::setFont(const ReportFont& font) {
     setFont(font.family, font.sizePt * kUnitsPerInch / 72.0, font.bold, font.italic);
@@ -34,7 +36,9 @@ void UnitText::setFont(const QString& family, double sizeUnits, bool bold, bool 
     p_.setFont(f);
 }
 
-void UnitText::setColour(const QColor& colour) { p_.setPen(colour); }
+void UnitText::setColour(const QColor& colour) {
+    p_.setPen(colour);
+}
 
 void UnitText::draw(const QRectF& box, int flags, const QString& text) {
     const QRectF device(box.left() * scale_, box.top() * scale_, box.width() * scale_,
