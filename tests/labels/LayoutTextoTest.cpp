@@ -65,7 +65,9 @@ TLayoutEtq lido(const QString& texto, bool* ok = nullptr) {
     return l;
 }
 
-QString comTag(const QString& corpo) { return QStringLiteral("[ETQLAYOUT1]\r\n") + corpo; }
+QString comTag(const QString& corpo) {
+    return QStringLiteral("[ETQLAYOUT1]\r\n") + corpo;
+}
 
 }  // namespace
 
@@ -89,10 +91,18 @@ TEST(LayoutTexto, NumerosComPontoEQuinzeDigitos) {
         double v;
         const char* texto;
     } casos[] = {
-        {30, "30"},         {2.5, "2.5"},           {-0.75, "-0.75"},   {0, "0"},
-        {1e-6, "1E-6"},     {0.00001, "0.00001"},   {0.000012, "0.000012"},
-        {1e15, "1E15"},     {999999999999999, "999999999999999"},
-        {0.1 + 0.2, "0.3"}, {1.0 / 3, "0.333333333333333"}, {123456.789, "123456.789"},
+        {30, "30"},
+        {2.5, "2.5"},
+        {-0.75, "-0.75"},
+        {0, "0"},
+        {1e-6, "1E-6"},
+        {0.00001, "0.00001"},
+        {0.000012, "0.000012"},
+        {1e15, "1E15"},
+        {999999999999999, "999999999999999"},
+        {0.1 + 0.2, "0.3"},
+        {1.0 / 3, "0.333333333333333"},
+        {123456.789, "123456.789"},
         {-1.5e20, "-1.5E20"},
     };
     for (const Caso& c : casos) EXPECT_EQ(NumTxt(c.v), QString::fromLatin1(c.texto)) << c.texto;
@@ -107,8 +117,15 @@ TEST(LayoutTexto, NumerosComPontoEQuinzeDigitos) {
 }
 
 TEST(LayoutTexto, IdaEVoltaDeTextosENumerosQuaisquer) {
-    const QString textos[] = {"", " com brancos ", "a=b=c", "\\", "fim com \\", "\\n literal",
-                              "duas\r\nlinhas\rCR\nLF", "ação ü 中文 🙂", "[ITEM]"};
+    const QString textos[] = {"",
+                              " com brancos ",
+                              "a=b=c",
+                              "\\",
+                              "fim com \\",
+                              "\\n literal",
+                              "duas\r\nlinhas\rCR\nLF",
+                              "ação ü 中文 🙂",
+                              "[ITEM]"};
     // Every number of at most 15 significant digits comes back as it was.
     const double numeros[] = {0.1, 12.3456789012345, 0.00001, 0.000001, 999.999, 1e-5, 7.25};
     for (const QString& t : textos) {
@@ -177,7 +194,8 @@ TEST(LayoutTexto, LeituraTolerante) {
     TLayoutEtq l = lido(comTag("larg=40\r\nlarg=12,5\r\nalt=30\r\n"));
     EXPECT_EQ(l.Larg, 40_mm);
     // Keys ignore case and surrounding blanks; values are not trimmed; later lines win.
-    l = lido(comTag("  LARG =50\r\nAlt=30\r\nnome= a \r\nnome= b \r\nsem igual\r\n=10\r\n"
+    l =
+        lido(comTag("  LARG =50\r\nAlt=30\r\nnome= a \r\nnome= b \r\nsem igual\r\n=10\r\n"
                     "desconhecida=1\r\ncolunas=x\r\n"));
     EXPECT_EQ(l.Larg, 50_mm);
     EXPECT_EQ(l.Alt, 30_mm);

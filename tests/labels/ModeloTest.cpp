@@ -25,9 +25,9 @@ TEST(TryParseMM, AceitaVirgulaOuPontoERecusaOResto) {
         bool ok;
         double mm;
     } casos[] = {
-        {"12,5", true, 12.5},  {"12.5", true, 12.5},  {"  12,5 \t", true, 12.5}, {"-1", true, -1},
-        {"0", true, 0},        {"", false, 0},        {"   ", false, 0},         {"abc", false, 0},
-        {"1.234,5", false, 0}, {"12,5mm", false, 0},  {",5", true, 0.5},         {"1e400", false, 0},
+        {"12,5", true, 12.5},  {"12.5", true, 12.5}, {"  12,5 \t", true, 12.5}, {"-1", true, -1},
+        {"0", true, 0},        {"", false, 0},       {"   ", false, 0},         {"abc", false, 0},
+        {"1.234,5", false, 0}, {"12,5mm", false, 0}, {",5", true, 0.5},         {"1e400", false, 0},
     };
     for (const Caso& c : casos) {
         Millimetres v(99);

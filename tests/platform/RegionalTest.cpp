@@ -52,6 +52,8 @@ TEST(Conversions, FormatsNumbers) {
     EXPECT_EQ(FloatToStr(0.1), "0,1");
     EXPECT_EQ(FloatToStr(-2), "-2");
     EXPECT_EQ(FloatToStr(1e20), "1E20");
+    EXPECT_EQ(FloatToStr(0.00001), "0,00001");  // fixed down to 0.00001
+    EXPECT_EQ(FloatToStr(0.000009), "9E-6");
     EXPECT_EQ(FloatToStr(0.1 + 0.2), "0,3");
     EXPECT_EQ(CurrToStr(Currency::fromRaw(12345000)), "1234,5");
     struct Case {

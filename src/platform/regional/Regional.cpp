@@ -538,7 +538,7 @@ QString FloatToStr(double value) {
     while (digits.endsWith(QLatin1Char('0'))) digits.chop(1);
     const QChar sep = regional().decimalSeparator;
     QString out;
-    if (d.point > 15 || d.point < -3) {
+    if (d.point > 15 || d.point < -4) {
         out = digits.left(1);
         if (digits.size() > 1) out += sep + digits.mid(1);
         out += QStringLiteral("E") + QString::number(d.point - 1);

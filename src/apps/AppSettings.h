@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+namespace zefra {
+
+// Settings the app windows read when they open.
+
+// Packing check, section pubAPP_KEY of pubARQ_CONFIG. The choices stay as
+// stored (for example "SIM" or "NãO"); the window matches them to its boxes.
+struct TPackingConfig {
+    QString senhaAdm;           // PASS_ADM, deciphered when stored as "v2:"
+    QString etapa;              // PACK_NOVA_ETAPA_PEDIDO
+    QString obrigaOperador;     // PACK_OBRIGA_OPERADOR
+    QString operadorDigitaQtd;  // PACK_OPERADOR_DIGITA_QTD
+    QString conferenciaCega;    // PACK_CONFERENCIA_CEGA
+    QString mostrarProdMaeKit;  // PACK_MOSTRAR_PROD_MAE_KIT
+};
+TPackingConfig fLerConfigPacking(const QString& fileName, const QString& section);
+
+// Layout of the data collector's file, section "COLETOR_" + pubAPP_KEY of
+// pubPATH + "PARAMETROS_COLETOR.ini"; a missing or blank key takes its default.
+struct TColetorLayout {
+    QString delimitador = QStringLiteral(";");
+    QString colProduto = QStringLiteral("1");
+    QString colQuantidade = QStringLiteral("2");
+    QString colCusto = QStringLiteral("0");
+};
+TColetorLayout fLerLayoutColetor(const QString& fileName, const QString& section);
+
+// Commission currency of "regras_pelunor.ini", [MOEDA] MOEDA_COMISSAO, as the
+// item of the currency box: 1 for "DOLAR_COMPRA", 2 for "DOLAR_VENDA", else 0 (Real).
+int fMoedaComissaoIndex(const QString& fileName);
+
+// Folder the IMS export proposes: key PASTA_ARQUIVOS of section IMS of
+// pubARQ_CONFIG; by default "c:\temp\" on Windows and the system's temporary
+// folder elsewhere. Always with a trailing "/".
+QString fPastaPadraoIMS();
+
+}  // namespace zefra

@@ -1,0 +1,8 @@
+#include "apps/IMSGlobals.h"
+
+namespace zefra {
+
+QString sEmpRazao;
+QString sEmpCNPJ;
+
+}  // namespace zefra

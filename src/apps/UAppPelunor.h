@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "core/UAppForm.h"
+
+namespace Ui {
+class TFAppPelunor;
+}
+
+namespace zefra {
+
+// The Pelunor commission report window.
+class TFAppPelunor : public TAppForm {
+    Q_OBJECT
+public:
+    explicit TFAppPelunor(QWidget* parent = nullptr);
+    ~TFAppPelunor() override;
+
+protected:
+    void FormShow() override;
+    void FormClose(TCloseAction& action) override;
+
+private:
+    std::unique_ptr<Ui::TFAppPelunor> ui_;
+};
+
+// The window while it exists; nil otherwise.
+extern TFAppPelunor* FAppPelunor;
+
+}  // namespace zefra

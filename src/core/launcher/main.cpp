@@ -1,0 +1,31 @@
+// Zefra: starts the application, the data module and the launcher, then runs
+// the message loop until the launcher closes.
+#include <QApplication>
+#include <exception>
+
+#include "core/launcher/UPrincipal.h"
+#include "platform/ui/UserInterface.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zefra"));
+    QApplication::setQuitOnLastWindowClosed(true);
+    try {
+        // Until the data module is wired: no accounts.
+        struct NoData : zefra::LauncherData {
+            bool accountsOpen() const override { return false; }
+            std::vector<zefra::AccountRow> accounts() override { return {}; }
+            void reconnect() override {}
+            QString databaseName() const override { return {}; }
+        } data;
+        zefra::TFPrincipal principal(data);
+        zefra::FPrincipal = &principal;
+        principal.show();
+        const int rc = QApplication::exec();
+        zefra::FPrincipal = nullptr;
+        return rc;
+    } catch (const std::exception& e) {
+        zefra::MessageDlg(QString::fromUtf8(e.what()), zefra::MsgKind::Error, zefra::MsgOk);
+        return 1;
+    }
+}

@@ -1,0 +1,153 @@
+#include "platform/dataset/Collation.h"
+
+#include <QChar>
+#include <QString>
+#include <array>
+
+namespace zefra {
+
+namespace {
+
+// Weight of one character: primary << 9 | secondary << 1 | tertiary.
+constexpr int kTableSize = 0x250;  // Latin-1 and Latin Extended-A/B
+
+quint32 pack(quint32 primary, quint32 secondary, quint32 tertiary) {
+    return (primary << 9) | (secondary << 1) | tertiary;
+}
+
+quint32 letterPrimary(char16_t lower) {
+    return 0x200u + 2u * static_cast<quint32>(lower - u'a');
+}
+
+quint32 accentRank(char16_t mark) {
+    switch (mark) {
+        case 0x0301:
+            return 1;  // acute
+        case 0x0300:
+            return 2;  // grave
+        case 0x0302:
+            return 3;  // circumflex
+        case 0x0303:
+            return 4;  // tilde
+        case 0x0308:
+            return 5;  // diaeresis
+        case 0x030A:
+            return 6;  // ring
+        case 0x0327:
+            return 7;  // cedilla
+        default:
+            return 8 + (mark & 0x3F);
+    }
+}
+
+quint32 computeWeight(char16_t c) {
+    QChar ch(c);
+    quint32 tertiary = ch.isUpper() ? 1 : 0;
+    if (c < 0x20) return pack(1 + c, 0, 0);
+    if (c < 0x80) {
+        if (c >= u'0' && c <= u'9') return pack(0x100u + (c - u'0'), 0, 0);
+        if (c >= u'a' && c <= u'z') return pack(letterPrimary(c), 0, 0);
+        if (c >= u'A' && c <= u'Z') return pack(letterPrimary(c - u'A' + u'a'), 0, 1);
+        return pack(0x40u + c, 0, 0);  // blanks and punctuation come before digits
+    }
+    switch (c) {  // letters without a canonical decomposition
+        case 0xDF:
+            return pack(letterPrimary(u's'), 20, 0);  // ß
+        case 0xE6:
+        case 0xC6:
+            return pack(letterPrimary(u'a'), 21, tertiary);  // æ
+        case 0xF8:
+        case 0xD8:
+            return pack(letterPrimary(u'o'), 21, tertiary);  // ø
+        case 0xF0:
+        case 0xD0:
+        case 0x111:
+        case 0x110:
+            return pack(letterPrimary(u'd'), 21, tertiary);
+        case 0x142:
+        case 0x141:
+            return pack(letterPrimary(u'l'), 21, tertiary);
+        case 0x131:
+            return pack(letterPrimary(u'i'), 21, 0);  // dotless i
+        default:
+            break;
+    }
+    QString decomposed = ch.decomposition();
+    if (ch.decompositionTag() == QChar::Canonical && !decomposed.isEmpty()) {
+        char16_t base = decomposed.at(0).unicode();
+        char16_t lower = base >= u'A' && base <= u'Z' ? char16_t(base - u'A' + u'a') : base;
+        if (lower >= u'a' && lower <= u'z') {
+            quint32 secondary = decomposed.size() > 1 ? accentRank(decomposed.at(1).unicode()) : 0;
+            return pack(letterPrimary(lower), secondary, tertiary);
+        }
+    }
+    if (!ch.isLetterOrNumber()) return pack(0x80u + (c & 0x7F), 0, 0);  // Latin-1 signs
+    return pack(0x2000u + QChar::toLower(c), 0, tertiary);
+}
+
+const std::array<quint32, kTableSize>& table() {
+    static const std::array<quint32, kTableSize> t = [] {
+        std::array<quint32, kTableSize> a{};
+        for (int c = 0; c < kTableSize; ++c) a[static_cast<size_t>(c)] = computeWeight(char16_t(c));
+        return a;
+    }();
+    return t;
+}
+
+inline quint32 weight(char16_t c) {
+    if (c < kTableSize) return table()[c];
+    return pack(0x2000u + QChar::toLower(c), 0, QChar::isUpper(c) ? 1 : 0);
+}
+
+inline quint32 primary(quint32 w) {
+    return w >> 9;
+}
+inline quint32 secondary(quint32 w) {
+    return (w >> 1) & 0xFF;
+}
+inline quint32 tertiary(quint32 w) {
+    return w & 1;
+}
+
+}  // namespace
+
+int collate(QStringView a, QStringView b, bool caseInsensitive) {
+    const qsizetype n = std::min(a.size(), b.size());
+    const char16_t* pa = reinterpret_cast<const char16_t*>(a.data());
+    const char16_t* pb = reinterpret_cast<const char16_t*>(b.data());
+    qsizetype i = 0;
+    // Identical leading code units weigh the same on every level.
+    while (i < n && pa[i] == pb[i]) ++i;
+    if (i == n && a.size() == b.size()) return 0;
+    for (qsizetype k = i; k < n; ++k) {
+        quint32 x = primary(weight(pa[k])), y = primary(weight(pb[k]));
+        if (x != y) return x < y ? -1 : 1;
+    }
+    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+    for (qsizetype k = i; k < n; ++k) {
+        quint32 x = secondary(weight(pa[k])), y = secondary(weight(pb[k]));
+        if (x != y) return x < y ? -1 : 1;
+    }
+    if (caseInsensitive) return 0;
+    for (qsizetype k = i; k < n; ++k) {
+        quint32 x = tertiary(weight(pa[k])), y = tertiary(weight(pb[k]));
+        if (x != y) return x < y ? -1 : 1;
+    }
+    for (qsizetype k = i; k < n; ++k)
+        if (pa[k] != pb[k]) return pa[k] < pb[k] ? -1 : 1;
+    return 0;
+}
+
+bool sameTextIgnoringCase(QStringView a, QStringView b) {
+    if (a.size() != b.size()) return false;
+    return collate(a, b, true) == 0;
+}
+
+bool startsWithText(QStringView text, QStringView prefix, bool caseInsensitive) {
+    if (prefix.size() > text.size()) return false;
+    QStringView head = text.left(prefix.size());
+    if (!caseInsensitive) return head == prefix;
+    return collate(head, prefix, true) == 0;
+}
+
+}  // namespace zefra

@@ -1,0 +1,177 @@
+#include "platform/dataset/DataStore.h"
+
+#include <algorithm>
+
+namespace zefra {
+
+namespace {
+constexpr quint64 kOrderStep = quint64(1) << 20;
+}
+
+DataStore::DataStore(TFieldDefs defs, bool logChanges)
+    : defs_(std::move(defs)), nf_(defs_.Count()), logChanges_(logChanges) {}
+
+int DataStore::allocate(std::vector<FieldValue>&& values) {
+    values.resize(static_cast<size_t>(nf_));
+    int id = static_cast<int>(meta_.size());
+    meta_.emplace_back();
+    meta_.back().live = true;
+    for (auto& v : values) cells_.push_back(std::move(v));
+    return id;
+}
+
+int DataStore::append(std::vector<FieldValue>&& values, bool inserted) {
+    int id = allocate(std::move(values));
+    Meta& m = meta_.back();
+    lastOrder_ += kOrderStep;
+    m.order = lastOrder_;
+    if (inserted && logChanges_) {
+        m.state = Inserted;
+        m.changeSeq = nextChangeSeq();
+    }
+    natural_.push_back(id);
+    touch();
+    return id;
+}
+
+int DataStore::insertBefore(int before, std::vector<FieldValue>&& values) {
+    int at = naturalIndexOf(before);
+    if (at < 0) return append(std::move(values), true);
+    quint64 prev =
+        at > 0 ? meta_[static_cast<size_t>(natural_[static_cast<size_t>(at - 1)])].order : 0;
+    quint64 next = meta_[static_cast<size_t>(before)].order;
+    if (next - prev < 2) {
+        renumber();
+        prev = at > 0 ? meta_[static_cast<size_t>(natural_[static_cast<size_t>(at - 1)])].order : 0;
+        next = meta_[static_cast<size_t>(before)].order;
+    }
+    int id = allocate(std::move(values));
+    Meta& m = meta_.back();
+    m.order = prev + (next - prev) / 2;
+    if (logChanges_) {
+        m.state = Inserted;
+        m.changeSeq = nextChangeSeq();
+    }
+    natural_.insert(natural_.begin() + at, id);
+    touch();
+    return id;
+}
+
+void DataStore::renumber() {
+    quint64 key = 0;
+    for (int id : natural_) {
+        key += kOrderStep;
+        meta_[static_cast<size_t>(id)].order = key;
+    }
+    lastOrder_ = key;
+}
+
+int DataStore::naturalIndexOf(int record) const {
+    if (!live(record)) return -1;
+    quint64 key = meta_[static_cast<size_t>(record)].order;
+    auto it = std::lower_bound(natural_.begin(), natural_.end(), key, [this](int id, quint64 k) {
+        return meta_[static_cast<size_t>(id)].order < k;
+    });
+    if (it == natural_.end() || *it != record) return -1;
+    return static_cast<int>(it - natural_.begin());
+}
+
+void DataStore::modify(int record, std::vector<FieldValue>&& values) {
+    Meta& m = meta_[static_cast<size_t>(record)];
+    FieldValue* cells = &cells_[static_cast<size_t>(record) * nf_];
+    if (logChanges_ && m.state == Unmodified) {
+        originals_[record] = std::vector<FieldValue>(cells, cells + nf_);
+        m.state = Modified;
+        m.changeSeq = nextChangeSeq();
+    }
+    values.resize(static_cast<size_t>(nf_));
+    for (int f = 0; f < nf_; ++f) cells[f] = std::move(values[static_cast<size_t>(f)]);
+    touch();
+}
+
+void DataStore::remove(int record) {
+    int at = naturalIndexOf(record);
+    if (at < 0) return;
+    natural_.erase(natural_.begin() + at);
+    Meta& m = meta_[static_cast<size_t>(record)];
+    m.live = false;
+    FieldValue* cells = &cells_[static_cast<size_t>(record) * nf_];
+    if (logChanges_ && (m.state == Unmodified || m.state == Modified)) {
+        // A base record stays in the log as deleted, with the values it had when loaded.
+        if (m.state == Unmodified) originals_[record] = std::vector<FieldValue>(cells, cells + nf_);
+        m.state = Deleted;
+        m.changeSeq = nextChangeSeq();
+    } else {
+        m.state = Unmodified;
+        m.changeSeq = 0;
+        originals_.erase(record);
+    }
+    for (int f = 0; f < nf_; ++f) cells[f] = FieldValue();
+    touch();
+}
+
+void DataStore::clear() {
+    cells_.clear();
+    meta_.clear();
+    natural_.clear();
+    originals_.clear();
+    lastOrder_ = 0;
+    changeSeq_ = 0;
+    touch();
+}
+
+void DataStore::mergeChangeLog() {
+    for (auto& m : meta_) {
+        m.changeSeq = 0;
+        m.state = Unmodified;
+    }
+    originals_.clear();
+    touch();
+}
+
+int DataStore::changeCount() const {
+    int n = 0;
+    for (const auto& m : meta_)
+        if (m.state != Unmodified) ++n;
+    return n;
+}
+
+const std::vector<FieldValue>* DataStore::original(int record) const {
+    auto it = originals_.find(record);
+    return it == originals_.end() ? nullptr : &it->second;
+}
+
+std::vector<int> DataStore::deletedRecords() const {
+    std::vector<int> out;
+    for (size_t i = 0; i < meta_.size(); ++i)
+        if (!meta_[i].live && meta_[i].state == Deleted) out.push_back(static_cast<int>(i));
+    return out;
+}
+
+int DataStore::restore(std::vector<FieldValue>&& values, RowState state, quint32 changeSeq,
+                       std::vector<FieldValue>* original) {
+    if (!logChanges_ && state == Deleted) return -1;
+    int id = allocate(std::move(values));
+    Meta& m = meta_.back();
+    m.state = logChanges_ ? state : Unmodified;
+    m.changeSeq = logChanges_ ? changeSeq : 0;
+    changeSeq_ = std::max(changeSeq_, m.changeSeq);
+    if (logChanges_ && original) {
+        original->resize(static_cast<size_t>(nf_));
+        originals_[id] = std::move(*original);
+    }
+    if (state == Deleted) {
+        m.live = false;
+        FieldValue* cells = &cells_[static_cast<size_t>(id) * nf_];
+        if (logChanges_) originals_[id] = std::vector<FieldValue>(cells, cells + nf_);
+        for (int f = 0; f < nf_; ++f) cells[f] = FieldValue();
+    } else {
+        lastOrder_ += kOrderStep;
+        m.order = lastOrder_;
+        natural_.push_back(id);
+    }
+    touch();
+    return id;
+}
+
+}  // namespace zefra

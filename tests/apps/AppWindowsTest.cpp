@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QValidator>
+#include <functional>
+#include <memory>
+
+#include "apps/IMSGlobals.h"
+#include "apps/UAppColetor.h"
+#include "apps/UAppIMS.h"
+#include "apps/UAppImportarOS.h"
+#include "apps/UAppMovEstoque.h"
+#include "apps/UAppPacking.h"
+#include "apps/UAppPelunor.h"
+#include "core/UDMGlobals.h"
+#include "core/UFuncoes.h"
+#include "platform/clock/Clock.h"
+#include "platform/ui/RecordingUserInterface.h"
+#include "support/TestSupport.h"
+
+using namespace zefra;
+
+namespace {
+
+class AppWindows : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pubPATH = folder.path();
+        pubARQ_CONFIG = pubPATH + QStringLiteral("CONFIG_APPS.ini");
+        pubAPP_KEY = QStringLiteral("3812");
+        pubAPP_NOME = QStringLiteral("Loja Centro");
+    }
+    void TearDown() override {
+        pubPATH.clear();
+        pubARQ_CONFIG.clear();
+        pubAPP_KEY.clear();
+        pubAPP_NOME.clear();
+    }
+
+    // Opens the window as the launcher does (variable first, then the create
+    // handler), lets `inspect` look at it while shown, and closes it.
+    template <class T>
+    void openWindow(T*& variable, const std::function<void(T&)>& inspect) {
+        auto form = std::make_unique<T>();
+        variable = form.get();
+        form->DoCreate();
+        form->applyLauncherStyle();
+        form->show();
+        inspect(*form);
+        form->close();
+        EXPECT_EQ(form->closeAction(), TCloseAction::caFree);
+        EXPECT_FALSE(form->isVisible());
+        variable = nullptr;
+    }
+
+    static QSize screen() { return QGuiApplication::primaryScreen()->geometry().size(); }
+
+    zefra::test::TestProgramFolder folder;
+    FakeClock clock{QDateTime(QDate(2026, 12, 15), QTime(10, 0))};
+    ScopedClock scopedClock{clock};
+    ScopedRecordingUi dialogs;
+};
+
+template <class W>
+W* child(QWidget& form, const char* name) {
+    W* w = form.findChild<W*>(QString::fromUtf8(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+}  // namespace
+
+TEST_F(AppWindows, PackingReadsItsSettingsAndFillsTheScreen) {
+    fGravarINI(pubARQ_CONFIG, pubAPP_KEY, QStringLiteral("PACK_NOVA_ETAPA_PEDIDO"),
+               QStringLiteral("50 SEPARAR"));
+    openWindow<TFAppPacking>(FAppPacking, [&](TFAppPacking& form) {
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("Picking Loja Centro"));
+        EXPECT_EQ(form.size(), QSize(screen().width() - 30, screen().height() - 50));
+        EXPECT_EQ(form.config().etapa, QStringLiteral("50 SEPARAR"));
+        EXPECT_EQ(child<QLabel>(form, "labAPP")->text(), QStringLiteral("Loja Centro"));
+        EXPECT_LE(child<QLabel>(form, "pMSG")->height(), 1);
+        QLineEdit* pedido = form.eNumPedido();
+        EXPECT_TRUE(pedido->text().isEmpty());
+        QString text = QStringLiteral("12a");
+        int pos = 0;
+        EXPECT_EQ(pedido->validator()->validate(text, pos), QValidator::Invalid);
+        text = QStringLiteral("0012");
+        EXPECT_EQ(pedido->validator()->validate(text, pos), QValidator::Acceptable);
+    });
+}
+
+TEST_F(AppWindows, CollectorShowsTheAccountsLayout) {
+    fGravarINI(pubPATH + QStringLiteral("PARAMETROS_COLETOR.ini"), QStringLiteral("COLETOR_3812"),
+               QStringLiteral("COL_PRODUTO"), QStringLiteral("4"));
+    openWindow<TFAppColetor>(FAppColetor, [&](TFAppColetor& form) {
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("Coletor de Dados"));
+        EXPECT_EQ(sPathINI, pubPATH + QStringLiteral("PARAMETROS_COLETOR.ini"));
+        EXPECT_EQ(sVarINI, QStringLiteral("COLETOR_3812"));
+        EXPECT_EQ(child<QLineEdit>(form, "eColCodigo")->text(), QStringLiteral("4"));
+        EXPECT_EQ(child<QLineEdit>(form, "eColQuantidade")->text(), QStringLiteral("2"));
+        EXPECT_EQ(child<QLineEdit>(form, "eDelimiter")->text(), QStringLiteral(";"));
+    });
+}
+
+TEST_F(AppWindows, StockMovementFillsTheScreen) {
+    openWindow<TFAppMovEstoque>(FAppMovEstoque, [&](TFAppMovEstoque& form) {
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("Movimento de Estoque"));
+        EXPECT_EQ(form.size(), QSize(screen().width() - 30, screen().height() - 50));
+    });
+}
+
+TEST_F(AppWindows, IMSStartsEveryOpeningAfresh) {
+    const QString pasta = folder.file(QStringLiteral("ims"));
+    QDir().mkpath(pasta);
+    fGravarINI(pubARQ_CONFIG, QStringLiteral("IMS"), QStringLiteral("PASTA_ARQUIVOS"), pasta);
+    sEmpRazao = QStringLiteral("EMPRESA ANTERIOR");
+    openWindow<TFAppIMS>(FAppIMS, [&](TFAppIMS& form) {
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("IMS"));
+        EXPECT_EQ(sEmpRazao, QString(30, QLatin1Char(' ')));
+        EXPECT_EQ(sEmpCNPJ, QString(14, QLatin1Char(' ')));
+        EXPECT_EQ(child<QDateEdit>(form, "eDataIni")->date(), QDate(2026, 12, 15));
+        EXPECT_EQ(child<QDateEdit>(form, "eDataFim")->date(), QDate(2026, 12, 15));
+        EXPECT_EQ(child<QTabWidget>(form, "PC")->currentIndex(), 0);
+        EXPECT_EQ(QDir::fromNativeSeparators(child<QLineEdit>(form, "ePasta")->text()),
+                  pasta + QLatin1Char('/'));
+        EXPECT_EQ(child<QLineEdit>(form, "eCodIMS")->maxLength(), 4);
+        EXPECT_EQ(child<QLineEdit>(form, "eFlag")->maxLength(), 1);
+        child<QLineEdit>(form, "eCodIMS")->setText(QStringLiteral("123"));
+        child<QPlainTextEdit>(form, "mLog")->setPlainText(QStringLiteral("linha"));
+        // Shown again: inputs and log are cleared.
+        form.hide();
+        form.show();
+        EXPECT_TRUE(child<QLineEdit>(form, "eCodIMS")->text().isEmpty());
+        EXPECT_TRUE(child<QPlainTextEdit>(form, "mLog")->toPlainText().isEmpty());
+    });
+}
+
+TEST_F(AppWindows, CommissionReportOpensOnTheQuotationPage) {
+    fGravarINI(pubPATH + QStringLiteral("regras_pelunor.ini"), QStringLiteral("MOEDA"),
+               QStringLiteral("MOEDA_COMISSAO"), QStringLiteral("DOLAR_VENDA"));
+    openWindow<TFAppPelunor>(FAppPelunor, [&](TFAppPelunor& form) {
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("Pelunor"));
+        auto* pc = child<QTabWidget>(form, "PC");
+        EXPECT_EQ(pc->currentIndex(), 0);
+        EXPECT_TRUE(pc->isTabVisible(1));
+        EXPECT_FALSE(pc->isTabVisible(2));
+        EXPECT_FALSE(pc->isTabVisible(3));
+        EXPECT_TRUE(child<QCheckBox>(form, "ckUpdate")->isChecked());
+        EXPECT_EQ(child<QDateEdit>(form, "eDataINI")->date(), QDate(2026, 11, 15));
+        EXPECT_EQ(child<QDateEdit>(form, "eDataFIM")->date(), QDate(2026, 12, 15));
+        EXPECT_EQ(child<QComboBox>(form, "eMoeda")->currentIndex(), 2);
+    });
+}
+
+TEST_F(AppWindows, ServiceOrderImportOpensOnTheLoadedData) {
+    openWindow<TFAppImportarOS>(FAppImportarOS, [&](TFAppImportarOS& form) {
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("Importar OS"));
+        EXPECT_EQ(child<QTabWidget>(form, "PC")->currentWidget()->objectName(),
+                  QStringLiteral("TabSheet2"));
+        auto* grid = child<QTableWidget>(form, "StringGrid1");
+        EXPECT_EQ(grid->rowCount(), 1);
+        EXPECT_EQ(grid->columnCount(), 1);
+        // Clearing keeps the first row and the size.
+        grid->setRowCount(3);
+        grid->setColumnCount(2);
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 2; ++c)
+                grid->setItem(r, c, new QTableWidgetItem(QStringLiteral("x")));
+        TFAppImportarOS::LimpaGrid(grid);
+        EXPECT_EQ(grid->item(0, 1)->text(), QStringLiteral("x"));
+        EXPECT_EQ(grid->item(2, 1)->text(), QString());
+        EXPECT_EQ(grid->rowCount(), 3);
+    });
+}

@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "platform/dataset/ClientDataSet.h"
+#include "support/TestSupport.h"
+
+using namespace zefra;
+using zefra::test::readFile;
+using zefra::test::writeFile;
+
+namespace {
+
+// The commission rules and quotations as the Windows program saved them:
+// every row still in the change log as inserted.
+const char* kRegras =
+    "<?xml version=\"1.0\" standalone=\"yes\"?>  <DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+    "<FIELD attrname=\"ORDEM\" fieldtype=\"i4\"/><FIELD attrname=\"VALOR_DE\" fieldtype=\"r8\" "
+    "SUBTYPE=\"Money\"/>"
+    "<FIELD attrname=\"VALOR_ATE\" fieldtype=\"r8\" SUBTYPE=\"Money\"/>"
+    "<FIELD attrname=\"PERCENTUAL\" fieldtype=\"r8\" SUBTYPE=\"Money\"/></FIELDS>"
+    "<PARAMS CHANGE_LOG=\"1 0 4 2 0 4 3 0 4\"/></METADATA><ROWDATA>"
+    "<ROW RowState=\"4\" ORDEM=\"1\" VALOR_DE=\"0\" VALOR_ATE=\"10.5\" PERCENTUAL=\"3\"/>"
+    "<ROW RowState=\"4\" ORDEM=\"2\" VALOR_DE=\"10.51\" VALOR_ATE=\"99999.9999\" "
+    "PERCENTUAL=\"4.25\"/>"
+    "<ROW RowState=\"4\" ORDEM=\"3\" VALOR_DE=\"0.1\"/>"
+    "</ROWDATA></DATAPACKET>";
+
+void defineAllKinds(TClientDataSet& ds) {
+    ds.FieldDefs().Add("texto", ftString, 30);
+    ds.FieldDefs().Add("largo", ftWideString, 10);
+    ds.FieldDefs().Add("inteiro", ftInteger);
+    ds.FieldDefs().Add("grande", ftLargeint);
+    ds.FieldDefs().Add("real", ftFloat);
+    ds.FieldDefs().Add("valor", ftCurrency);
+    ds.FieldDefs().Add("data", ftDate);
+    ds.FieldDefs().Add("momento", ftDateTime);
+    ds.FieldDefs().Add("hora", ftTime);
+    ds.FieldDefs().Add("ativo", ftBoolean);
+    ds.FieldDefs().Add("obs", ftMemo);
+    ds.FieldDefs().Add("bytes", ftBlob);
+}
+
+class Packets : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path(const QString& name) { return dir.filePath(name); }
+};
+
+}  // namespace
+
+TEST_F(Packets, EveryKindRoundTrips) {
+    TClientDataSet ds;
+    defineAllKinds(ds);
+    ds.FieldDefs()[0].Required = true;
+    ds.CreateDataSet();
+    const QString memo = QString::fromUtf8("linha 1\r\nlinha \"2\" <&>\tação");
+    ds.AppendRecord({QString::fromUtf8("Descrição €"), "", 2147483647, qint64(9007199254740993LL),
+                     0.1, Currency::fromRaw(-12345), QDate(2024, 2, 29),
+                     QDateTime(QDate(1999, 12, 31), QTime(23, 59, 58, 123)), QTime(7, 8, 9), false,
+                     memo, QByteArray("\x00\x01\xFF", 3)});
+    ds.AppendRecord({"segundo"});  // everything else null
+    ds.SaveToFile(path("t.xml"));
+    QByteArray xml = readFile(path("t.xml"));
+    EXPECT_TRUE(
+        xml.startsWith("<?xml version=\"1.0\" standalone=\"yes\"?>\n<DATAPACKET Version=\"2.0\">"));
+    EXPECT_TRUE(xml.contains("attrname=\"valor\" fieldtype=\"r8\" SUBTYPE=\"Money\""));
+    EXPECT_TRUE(xml.contains("attrname=\"largo\" fieldtype=\"string.uni\" WIDTH=\"20\""));
+    EXPECT_TRUE(xml.contains("data=\"20240229\""));
+    EXPECT_TRUE(xml.contains("momento=\"19991231T23:59:58123\""));
+    EXPECT_TRUE(xml.contains("valor=\"-1.2345\""));
+    EXPECT_TRUE(xml.contains("CHANGE_LOG=\"1 0 4 2 0 4\""));
+
+    TClientDataSet back;
+    back.LoadFromFile(path("t.xml"));
+    ASSERT_EQ(back.FieldCount(), 12);
+    EXPECT_TRUE(back.FieldByName("texto").Required());
+    EXPECT_EQ(back.FieldByName("largo").DataType(), ftWideString);
+    EXPECT_EQ(back.FieldByName("largo").Size(), 10);
+    EXPECT_EQ(back.RecordCount(), 2);
+    back.First();
+    EXPECT_EQ(back.FieldByName("texto").AsString(), QString::fromUtf8("Descrição €"));
+    EXPECT_FALSE(back.FieldByName("largo").IsNull());
+    EXPECT_EQ(back.FieldByName("inteiro").AsInteger(), 2147483647);
+    EXPECT_EQ(back.FieldByName("grande").AsLargeInt(), 9007199254740993LL);
+    EXPECT_EQ(back.FieldByName("real").AsFloat(), 0.1);
+    EXPECT_EQ(back.FieldByName("valor").AsCurrency(), Currency::fromRaw(-12345));
+    EXPECT_EQ(back.FieldByName("data").AsDate(), QDate(2024, 2, 29));
+    EXPECT_EQ(back.FieldByName("momento").AsDateTime(),
+              QDateTime(QDate(1999, 12, 31), QTime(23, 59, 58, 123)));
+    EXPECT_EQ(back.FieldByName("hora").AsString(), "07:08:09");
+    EXPECT_FALSE(back.FieldByName("ativo").IsNull());
+    EXPECT_FALSE(back.FieldByName("ativo").AsBoolean());
+    EXPECT_EQ(back.FieldByName("obs").AsString(), memo);
+    EXPECT_EQ(back.FieldByName("bytes").AsBytes(), QByteArray("\x00\x01\xFF", 3));
+    back.Next();
+    for (int i = 1; i < back.FieldCount(); ++i) EXPECT_TRUE(back.Fields(i).IsNull()) << i;
+    EXPECT_EQ(back.ChangeCount(), 2);
+    EXPECT_EQ(back.UpdateStatus(), usInserted);
+}
+
+TEST_F(Packets, FilesOfTheWindowsProgramLoad) {
+    writeFile(path("regras_pelunor.xml"), kRegras);
+    TClientDataSet regras;
+    regras.FieldDefs().Add("ORDEM", ftInteger);
+    regras.FieldDefs().Add("VALOR_DE", ftCurrency);
+    regras.FieldDefs().Add("VALOR_ATE", ftCurrency);
+    regras.FieldDefs().Add("PERCENTUAL", ftCurrency);
+    regras.CreateDataSet();
+    regras.FieldByName("PERCENTUAL").setDisplayFormat("#0.00");
+    regras.LoadFromFile(path("regras_pelunor.xml"));
+    ASSERT_EQ(regras.RecordCount(), 3);
+    regras.setRecNo(2);
+    EXPECT_EQ(regras.FieldByName("VALOR_ATE").AsCurrency(), Currency::fromRaw(999999999));
+    EXPECT_EQ(regras.FieldByName("PERCENTUAL").DisplayText(), "4,25");  // display settings stay
+    regras.Last();
+    EXPECT_TRUE(regras.FieldByName("VALOR_ATE").IsNull());
+    EXPECT_EQ(regras.ChangeCount(), 3);
+    // Saved again, the log keeps the order of the changes.
+    regras.First();
+    regras.Delete();
+    regras.Append();
+    regras.FieldByName("ORDEM").setAsInteger(4);
+    regras.Post();
+    regras.SaveToFile(path("again.xml"));
+    QByteArray xml = readFile(path("again.xml"));
+    EXPECT_TRUE(xml.contains("CHANGE_LOG=\"1 0 4 2 0 4 3 0 4\"")) << xml.constData();
+    TClientDataSet back;
+    back.LoadFromFile(path("again.xml"));
+    EXPECT_EQ(back.RecordCount(), 3);
+    back.Last();
+    EXPECT_EQ(back.FieldByName("ORDEM").AsInteger(), 4);
+}
+
+TEST_F(Packets, ModifiedAndDeletedRowsOfTheChangeLog) {
+    // Row 2 is a base row later modified (row 4, naming only the changed
+    // field); row 3 a deleted base row; row 5 an inserted one.
+    writeFile(
+        path("log.xml"),
+        "<?xml version=\"1.0\" standalone=\"yes\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+        "<FIELD attrname=\"arquivo\" fieldtype=\"string\" WIDTH=\"255\"/>"
+        "<FIELD attrname=\"ativo\" fieldtype=\"string\" WIDTH=\"3\"/>"
+        "<FIELD attrname=\"margem\" fieldtype=\"r8\" SUBTYPE=\"Money\"/></FIELDS>"
+        "<PARAMS CHANGE_LOG=\"4 2 8 3 3 2 5 0 4\"/></METADATA><ROWDATA>"
+        "<ROW arquivo=\"A.fr3\" ativo=\"S\"/>"
+        "<ROW RowState=\"1\" arquivo=\"B.fr3\" ativo=\"S\" margem=\"1.5\"/>"
+        "<ROW RowState=\"2\" arquivo=\"C.fr3\" ativo=\"S\"/>"
+        "<ROW RowState=\"8\" ativo=\"N\" margem=\"\"/>"
+        "<ROW RowState=\"4\" arquivo=\"D.fr3\" ativo=\"S\"/>"
+        "</ROWDATA></DATAPACKET>");
+    TClientDataSet ds;
+    ds.LoadFromFile(path("log.xml"));
+    QStringList rows;
+    for (ds.First(); !ds.Eof(); ds.Next())
+        rows << ds.FieldByName("arquivo").AsString() + "/" + ds.FieldByName("ativo").AsString() +
+                    "/" + ds.FieldByName("margem").AsString();
+    EXPECT_EQ(rows, QStringList({"A.fr3/S/", "B.fr3/N/", "D.fr3/S/"}));
+    EXPECT_EQ(ds.ChangeCount(), 3);
+    ds.setRecNo(2);
+    EXPECT_EQ(ds.UpdateStatus(), usModified);
+    // Written and read again, the same current rows and log come back.
+    ds.SaveToFile(path("log2.xml"));
+    TClientDataSet again;
+    again.LoadFromFile(path("log2.xml"));
+    QStringList rows2;
+    for (again.First(); !again.Eof(); again.Next())
+        rows2 << again.FieldByName("arquivo").AsString() + "/" +
+                     again.FieldByName("ativo").AsString() + "/" +
+                     again.FieldByName("margem").AsString();
+    EXPECT_EQ(rows2, rows);
+    EXPECT_EQ(again.ChangeCount(), 3);
+    // Merged, the file has plain rows only.
+    again.MergeChangeLog();
+    EXPECT_EQ(again.ChangeCount(), 0);
+    QByteArray merged = again.XMLData();
+    EXPECT_FALSE(merged.contains("RowState"));
+    EXPECT_FALSE(merged.contains("CHANGE_LOG"));
+    EXPECT_FALSE(merged.contains("C.fr3"));
+}
+
+TEST_F(Packets, OlderEncodingsLoad) {
+    // No encoding declared, but Windows-1252 bytes: "Descrição".
+    writeFile(
+        path("ansi.xml"),
+        "<?xml version=\"1.0\" standalone=\"yes\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+        "<FIELD attrname=\"nome\" fieldtype=\"string\" WIDTH=\"20\"/></FIELDS><PARAMS/></METADATA>"
+        "<ROWDATA><ROW nome=\"Descri\xE7\xE3o\"/></ROWDATA></DATAPACKET>");
+    TClientDataSet ds;
+    ds.LoadFromFile(path("ansi.xml"));
+    EXPECT_EQ(ds.FieldByName("nome").AsString(), QString::fromUtf8("Descrição"));
+    EXPECT_EQ(ds.ChangeCount(), 0);
+}
+
+TEST_F(Packets, BadFilesGiveAMessageAndLoseNothing) {
+    struct Case {
+        QByteArray content;
+        const char* message;
+    } cases[] = {
+        {"", "não é um pacote de dados XML"},
+        {"\x96\x19\xE0\xBD binário", "não é um pacote de dados XML"},
+        {"<DATAPACKET><METADATA><FIELDS>", "não é um XML válido"},
+        {"<outro/>", "falta o elemento DATAPACKET"},
+        {"<DATAPACKET Version=\"2.0\"><ROWDATA/></DATAPACKET>", "não tem o elemento METADATA"},
+        {"<DATAPACKET><METADATA><FIELDS><FIELD attrname=\"x\" "
+         "fieldtype=\"quantum\"/></FIELDS></METADATA></DATAPACKET>",
+         "tipo desconhecido: 'quantum'"},
+        {"<DATAPACKET><METADATA><FIELDS><FIELD attrname=\"n\" "
+         "fieldtype=\"i4\"/></FIELDS></METADATA>"
+         "<ROWDATA><ROW n=\"doze\"/></ROWDATA></DATAPACKET>",
+         "Valor inválido 'doze' no campo n"},
+        {"<DATAPACKET><METADATA><FIELDS><FIELD attrname=\"codigo\" "
+         "fieldtype=\"date\"/></FIELDS></METADATA></DATAPACKET>",
+         "O campo codigo do arquivo é do tipo Date, mas CDSLayout espera String"},
+    };
+    for (const auto& c : cases) {
+        TClientDataSet ds;
+        ds.setObjectName("CDSLayout");
+        ds.FieldDefs().Add("codigo", ftString, 10);
+        ds.CreateDataSet();
+        ds.AppendRecord({"guardado"});
+        writeFile(path("bad.xml"), c.content);
+        try {
+            ds.LoadFromFile(path("bad.xml"));
+            ADD_FAILURE() << "loaded: " << c.content.constData();
+        } catch (const EDatabaseError& e) {
+            EXPECT_TRUE(e.text().contains(QString::fromUtf8(c.message))) << e.text().toStdString();
+            EXPECT_TRUE(e.text().contains("bad.xml"));
+        }
+        ASSERT_TRUE(ds.Active());
+        EXPECT_EQ(ds.RecordCount(), 1);
+        EXPECT_EQ(ds.FieldByName("codigo").AsString(), "guardado");
+    }
+    TClientDataSet ds;
+    EXPECT_THROW(ds.LoadFromFile(path("missing.xml")), EDatabaseError);
+}
+
+TEST_F(Packets, PersistentFieldsKeepTheirShapeAndGainTheFileExtras) {
+    TClientDataSet ds;
+    ds.FieldDefs().Add("arquivo", ftString, 255);
+    ds.FieldDefs().Add("novo", ftInteger);
+    ds.CreateDataSet();
+    TField* arquivo = &ds.FieldByName("arquivo");
+    ds.setXMLData(
+        "<DATAPACKET><METADATA><FIELDS><FIELD attrname=\"ARQUIVO\" fieldtype=\"string.uni\" "
+        "WIDTH=\"60\"/>"
+        "<FIELD attrname=\"extra\" fieldtype=\"i2\"/></FIELDS></METADATA>"
+        "<ROWDATA><ROW ARQUIVO=\"a.fr3\" extra=\"7\"/></ROWDATA></DATAPACKET>");
+    EXPECT_EQ(&ds.FieldByName("arquivo"), arquivo);
+    EXPECT_EQ(arquivo->Size(), 255);
+    EXPECT_EQ(ds.FieldCount(), 3);
+    EXPECT_EQ(ds.FieldByName("arquivo").AsString(), "a.fr3");
+    EXPECT_TRUE(ds.FieldByName("novo").IsNull());
+    EXPECT_EQ(ds.FieldByName("extra").AsInteger(), 7);
+    // Without the change log nothing marks the rows.
+    TClientDataSet plain;
+    plain.setLogChanges(false);
+    plain.FieldDefs().Add("x", ftInteger);
+    plain.CreateDataSet();
+    plain.AppendRecord({1});
+    EXPECT_EQ(plain.ChangeCount(), 0);
+    EXPECT_FALSE(plain.XMLData().contains("RowState"));
+}
