@@ -4,6 +4,7 @@
 
 #include "labels/EtqCalibracao.h"
 #include "labels/EtqRelatorio.h"
+#include "labels/report/EtqTeste.h"
 #include "platform/regional/Currency.h"
 #include "platform/report/PdfCheck.h"
 #include "platform/report/ReportOutput.h"
@@ -11,18 +12,11 @@
 
 using namespace zefra;
 using namespace zefra::report;
+using zefra::test::etiqueta;
+using zefra::test::item;
 using namespace zefra::unit_literals;
 
 namespace {
-
-TItemEtq item(TTipoItemEtq tipo, double x, double y, double l, double a) {
-    TItemEtq i = ItemPadrao(tipo);
-    i.X = Millimetres(x);
-    i.Y = Millimetres(y);
-    i.L = Millimetres(l);
-    i.A = Millimetres(a);
-    return i;
-}
 
 // Three columns of 33 x 30 mm labels: description, price, EAN-13 and QR code.
 TLayoutEtq gondola() {
