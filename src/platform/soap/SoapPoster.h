@@ -9,7 +9,8 @@ namespace zefra::soap {
 struct SoapPost {
     QString url;
     QByteArray soapAction;  // the header's value, quotes included
-    QByteArray body;        // the envelope, UTF-8
+    QByteArray contentType;
+    QByteArray body;  // the envelope, UTF-8
     // Milliseconds; 0 keeps the transport's default.
     int connectTimeoutMs = 0;
     int sendTimeoutMs = 0;

@@ -46,6 +46,7 @@ std::unique_ptr<TRemotable> THTTPRIO::invoke(const soap::SoapModuleDesc& module,
     soap::SoapPost post;
     post.url = address;
     post.soapAction = soap::wire::soapActionHeader(module, operation);
+    post.contentType = soap::wire::kContentType;
     post.body = soap::wire::writeRequest(module, *op, request, SOAPHeaders.outgoing());
     post.connectTimeoutMs = HTTPWebNode.ConnectTimeout;
     post.sendTimeoutMs = HTTPWebNode.SendTimeout;

@@ -1,0 +1,586 @@
+#include "erpsim/soap/SoapSimulator.h"
+
+#include <QDir>
+#include <QFile>
+#include <pugixml.hpp>
+#include <string>
+
+namespace zefra::erpsim {
+
+namespace {
+
+constexpr const char* kEnvelopeNs = "http://schemas.xmlsoap.org/soap/envelope/";
+constexpr const char* kEncodingNs = "http://schemas.xmlsoap.org/soap/encoding/";
+
+std::string utf8(const QString& s) {
+    return s.toStdString();
+}
+QString text(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+QString localName(const pugi::xml_node& n) {
+    const QString name = text(n.name());
+    const qsizetype colon = name.indexOf(QLatin1Char(':'));
+    return colon < 0 ? name : name.mid(colon + 1);
+}
+
+QString prefixOf(const pugi::xml_node& n) {
+    const QString name = text(n.name());
+    const qsizetype colon = name.indexOf(QLatin1Char(':'));
+    return colon < 0 ? QString() : name.left(colon);
+}
+
+// The namespace an element is in, from the xmlns declarations in scope.
+QString namespaceOf(const pugi::xml_node& n) {
+    const QString prefix = prefixOf(n);
+    const std::string attr = prefix.isEmpty() ? "xmlns" : "xmlns:" + utf8(prefix);
+    for (pugi::xml_node p = n; p; p = p.parent())
+        if (pugi::xml_attribute a = p.attribute(attr.c_str())) return text(a.value());
+    return QString();
+}
+
+std::vector<pugi::xml_node> elements(const pugi::xml_node& n) {
+    std::vector<pugi::xml_node> out;
+    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
+        if (c.type() == pugi::node_element) out.push_back(c);
+    return out;
+}
+
+pugi::xml_node child(const pugi::xml_node& n, const QString& name) {
+    for (pugi::xml_node c : elements(n))
+        if (localName(c) == name) return c;
+    return {};
+}
+
+QString valueOf(const pugi::xml_node& n, const QString& name) {
+    return text(child(n, name).text().get()).trimmed();
+}
+
+QString attributeLocal(const pugi::xml_node& n, const QString& name) {
+    for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
+        QString an = text(a.name());
+        if (an == name || an.endsWith(QLatin1Char(':') + name)) return text(a.value());
+    }
+    return QString();
+}
+
+// A record or list of a request in the encoded form: no element twice
+// among siblings (lists are arrays, never repeated elements), array items
+// named "item" and as many as the array type says.
+QString checkEncoded(const pugi::xml_node& node, const QString& where) {
+    const QString arrayType = attributeLocal(node, QStringLiteral("arrayType"));
+    const std::vector<pugi::xml_node> kids = elements(node);
+    if (!arrayType.isEmpty()) {
+        const qsizetype open = arrayType.lastIndexOf(QLatin1Char('['));
+        const int declared = arrayType.mid(open + 1).chopped(1).toInt();
+        if (open < 0 || declared != int(kids.size()))
+            return QStringLiteral("lista %1 com %2 itens e tipo %3")
+                .arg(where)
+                .arg(kids.size())
+                .arg(arrayType);
+        for (const pugi::xml_node& k : kids) {
+            if (text(k.name()) != QLatin1String("item"))
+                return QStringLiteral("item da lista %1 chamado %2").arg(where, text(k.name()));
+            const QString e = checkEncoded(k, where + QStringLiteral(".item"));
+            if (!e.isEmpty()) return e;
+        }
+        return QString();
+    }
+    QStringList seen;
+    for (const pugi::xml_node& k : kids) {
+        const QString name = text(k.name());
+        if (!prefixOf(k).isEmpty())
+            return QStringLiteral("elemento qualificado %1 em %2").arg(name, where);
+        if (seen.contains(name))
+            return QStringLiteral("elemento %1 repetido em %2").arg(name, where);
+        seen << name;
+        const QString e = checkEncoded(k, where + QLatin1Char('.') + name);
+        if (!e.isEmpty()) return e;
+    }
+    return QString();
+}
+
+struct Paging {
+    QString page, size, respPage, respTotalPages, respCount, respTotalCount;
+};
+const Paging kPaginaPaging{"pagina",    "registros_por_pagina", "pagina", "total_de_paginas",
+                           "registros", "total_de_registros"};
+const Paging kNPaginaPaging{"nPagina",     "nRegPorPagina", "nPagina",
+                            "nTotPaginas", "nRegistros",    "nTotRegistros"};
+
+enum class Kind { Lookup, Paged, Adjustment, Attachment };
+
+struct Route {
+    QString path;
+    QString operation;
+    QString requestPart;
+    QString responseRecord;
+    Kind kind;
+    QString file;           // records of the service
+    QString recordElement;  // a record's element in the file, and the list's in replies
+    QStringList keys;       // lookups: request elements matched against the record's
+    QString notFound;       // lookups: fault text, %1 the key asked
+    Paging paging;
+    std::function<bool(const pugi::xml_node& record, const pugi::xml_node& request)> filter;
+};
+
+bool productFilter(const pugi::xml_node& rec, const pugi::xml_node& req) {
+    const QString ean = valueOf(req, QStringLiteral("ean"));
+    if (!ean.isEmpty() && valueOf(rec, QStringLiteral("ean")) != ean) return false;
+    const QString ncm = valueOf(req, QStringLiteral("ncm"));
+    if (!ncm.isEmpty() && valueOf(rec, QStringLiteral("ncm")) != ncm) return false;
+    if (valueOf(req, QStringLiteral("inativo")) == QLatin1String("N") &&
+        valueOf(rec, QStringLiteral("inativo")) == QLatin1String("S"))
+        return false;
+    QString like = valueOf(req, QStringLiteral("filtrar_apenas_descricao"));
+    if (!like.isEmpty()) {
+        like.remove(QLatin1Char('%'));
+        if (!valueOf(rec, QStringLiteral("descricao")).contains(like, Qt::CaseInsensitive))
+            return false;
+    }
+    return true;
+}
+
+bool locationFilter(const pugi::xml_node& rec, const pugi::xml_node& req) {
+    const QString local = valueOf(req, QStringLiteral("codigo_local_estoque"));
+    return local.isEmpty() || local == QLatin1String("0") ||
+           valueOf(rec, QStringLiteral("codigo_local_estoque")) == local;
+}
+
+const std::vector<Route>& routes() {
+    static const std::vector<Route> table = {
+        {"/api/v1/geral/clientes/",
+         "ConsultarCliente",
+         "clientes_cadastro_chave",
+         "clientes_cadastro",
+         Kind::Lookup,
+         "clientes.xml",
+         "clientes_cadastro",
+         {"codigo_cliente_omie", "codigo_cliente_integracao"},
+         "ERROR: Cliente não cadastrado para o Código [%1] !",
+         {},
+         nullptr},
+        {"/api/v1/geral/produtos/",
+         "ConsultarProduto",
+         "produto_servico_cadastro_chave",
+         "produto_servico_cadastro",
+         Kind::Lookup,
+         "produtos.xml",
+         "produto_servico_cadastro",
+         {"codigo_produto", "codigo_produto_integracao", "codigo"},
+         "ERROR: Produto não cadastrado para o Código [%1] !",
+         {},
+         nullptr},
+        {"/api/v1/geral/produtos/",
+         "ListarProdutos",
+         "produto_servico_list_request",
+         "produto_servico_listfull_response",
+         Kind::Paged,
+         "produtos.xml",
+         "produto_servico_cadastro",
+         {},
+         {},
+         kPaginaPaging,
+         productFilter},
+        {"/api/v1/geral/vendedores/",
+         "ListarVendedores",
+         "vendListarRequest",
+         "vendListarResponse",
+         Kind::Paged,
+         "vendedores.xml",
+         "cadastro",
+         {},
+         {},
+         kPaginaPaging,
+         nullptr},
+        {"/api/v1/geral/projetos/",
+         "ListarProjetos",
+         "projListarRequest",
+         "projListarResponse",
+         Kind::Paged,
+         "projetos.xml",
+         "cadastro",
+         {},
+         {},
+         kPaginaPaging,
+         nullptr},
+        {"/api/v1/geral/empresas/",
+         "ListarEmpresas",
+         "empresas_list_request",
+         "empresas_list_response",
+         Kind::Paged,
+         "empresas.xml",
+         "empresas_cadastro",
+         {},
+         {},
+         kPaginaPaging,
+         nullptr},
+        {"/api/v1/estoque/local/",
+         "ListarLocaisEstoque",
+         "locaisListarRequest",
+         "locaisListarResponse",
+         Kind::Paged,
+         "locais.xml",
+         "locaisEncontrados",
+         {},
+         {},
+         kNPaginaPaging,
+         nullptr},
+        {"/api/v1/estoque/consulta/",
+         "ListarPosEstoque",
+         "ListarEstPosRequest",
+         "ListarEstPosResponse",
+         Kind::Paged,
+         "posicoes.xml",
+         "produtos",
+         {},
+         {},
+         kNPaginaPaging,
+         locationFilter},
+        {"/api/v1/estoque/ajuste/",
+         "IncluirAjusteEstoque",
+         "estoque_mov_ajuste_cadastro",
+         "estoque_mov_ajuste_cadastro_resposta",
+         Kind::Adjustment,
+         {},
+         {},
+         {},
+         {},
+         {},
+         nullptr},
+        {"/api/v1/geral/anexo/",
+         "IncluirAnexo",
+         "docIncluirAnexoRequest",
+         "docIncluirAnexoResponse",
+         Kind::Attachment,
+         {},
+         {},
+         {},
+         {},
+         {},
+         nullptr},
+    };
+    return table;
+}
+
+const Route* findRoute(const QString& path, const QString& operation) {
+    for (const Route& r : routes())
+        if (r.path == path && r.operation == operation) return &r;
+    return nullptr;
+}
+
+bool knownPath(const QString& path) {
+    for (const Route& r : routes())
+        if (r.path == path) return true;
+    return false;
+}
+
+QByteArray nodeXml(const pugi::xml_node& n) {
+    struct W : pugi::xml_writer {
+        std::string s;
+        void write(const void* d, size_t size) override {
+            s.append(static_cast<const char*>(d), size);
+        }
+    } w;
+    n.print(w, "", pugi::format_raw);
+    return QByteArray::fromStdString(w.s);
+}
+
+QByteArray childrenXml(const pugi::xml_node& n) {
+    QByteArray out;
+    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) out += nodeXml(c);
+    return out;
+}
+
+QByteArray element(const QString& name, const QString& type, const QString& value) {
+    pugi::xml_document d;
+    pugi::xml_node e = d.append_child(utf8(name).c_str());
+    e.append_attribute("xsi:type") = utf8(type).c_str();
+    e.text().set(utf8(value).c_str());
+    return nodeXml(e);
+}
+
+QByteArray longElement(const QString& name, long long value) {
+    return element(name, QStringLiteral("xsd:long"), QString::number(value));
+}
+
+SoapSimReply fault(const QString& code, const QString& message) {
+    SoapSimReply r;
+    r.status = 500;
+    r.body = SoapSimulator::faultEnvelope(code, message);
+    return r;
+}
+
+}  // namespace
+
+QString SoapCall::partValue(const QString& element) const {
+    pugi::xml_document doc;
+    if (!doc.load_buffer(body.constData(), std::size_t(body.size()))) return QString();
+    pugi::xml_node op = elements(child(doc.document_element(), QStringLiteral("Body"))).at(0);
+    return valueOf(elements(op).at(0), element);
+}
+
+SoapSimulator::SoapSimulator(QString fixtureRoot) : fixtureRoot_(std::move(fixtureRoot)) {}
+
+QString SoapSimulator::defaultFixtureRoot() {
+    return QStringLiteral(ZEFRA_SOAP_FIXTURES);
+}
+
+QString SoapSimulator::namespaceOf(const QString& path) const {
+    return QStringLiteral("http://") + host_ + path + QStringLiteral("?WSDL");
+}
+
+void SoapSimulator::setRecords(const QString& path, const QString& file, const QByteArray& xml) {
+    overrides_[{path, file}] = xml;
+}
+
+void SoapSimulator::failCall(const QString& operation, int n, SoapFaultMode mode,
+                             const QString& faultString) {
+    failures_.push_back({operation, n, {mode, faultString}});
+}
+
+void SoapSimulator::failAlways(const QString& operation, SoapFaultMode mode,
+                               const QString& faultString) {
+    failures_.push_back({operation, 0, {mode, faultString}});
+}
+
+std::vector<SoapCall> SoapSimulator::callsOf(const QString& operation) const {
+    std::vector<SoapCall> out;
+    for (const SoapCall& c : calls_)
+        if (c.operation == operation) out.push_back(c);
+    return out;
+}
+
+QByteArray SoapSimulator::records(const QString& path, const QString& file) {
+    auto it = overrides_.find({path, file});
+    if (it != overrides_.end()) return it->second;
+    QString relative = path;
+    relative.remove(QStringLiteral("/api/v1/"));
+    QFile f(QDir(fixtureRoot_).filePath(relative + file));
+    if (!f.open(QIODevice::ReadOnly)) return QByteArray("<registros/>");
+    return f.readAll();
+}
+
+QByteArray SoapSimulator::faultEnvelope(const QString& code, const QString& textValue) {
+    pugi::xml_document d;
+    pugi::xml_node env = d.append_child("SOAP-ENV:Envelope");
+    env.append_attribute("xmlns:SOAP-ENV") = kEnvelopeNs;
+    pugi::xml_node f = env.append_child("SOAP-ENV:Body").append_child("SOAP-ENV:Fault");
+    f.append_child("faultcode").text().set(utf8(code).c_str());
+    f.append_child("faultstring").text().set(utf8(textValue).c_str());
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + nodeXml(env);
+}
+
+QByteArray SoapSimulator::replyEnvelope(const QString& path, const QString& operation,
+                                        const QString& responseRecord,
+                                        const QByteArray& partXml) const {
+    const QByteArray ns = namespaceOf(path).toUtf8();
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+           "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+           "xmlns:ns1=\"" +
+           ns +
+           "\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
+           "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+           "xmlns:SOAP-ENC=\"http://schemas.xmlsoap.org/soap/encoding/\" "
+           "SOAP-ENV:encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\">"
+           "<SOAP-ENV:Body><ns1:" +
+           operation.toUtf8() + "Response><" + responseRecord.toUtf8() +
+           " xsi:type=\"ns1:" + responseRecord.toUtf8() + "\">" + partXml + "</" +
+           responseRecord.toUtf8() + "></ns1:" + operation.toUtf8() +
+           "Response></SOAP-ENV:Body></SOAP-ENV:Envelope>";
+}
+
+SoapSimReply SoapSimulator::handle(const SoapSimRequest& request) {
+    calls_.push_back({});
+    SoapCall& call = calls_.back();
+    call.path = request.path;
+    call.soapAction = request.soapAction;
+    call.body = request.body;
+    auto refuse = [&](const QString& why) {
+        call.formError = why;
+        return fault(QStringLiteral("SOAP-ENV:Client"), QStringLiteral("ERROR: ") + why);
+    };
+
+    if (!knownPath(request.path)) {
+        SoapSimReply r;
+        r.status = 404;
+        r.contentType = "text/html";
+        r.body = "<html><body>404 Not Found</body></html>";
+        call.formError = QStringLiteral("serviço desconhecido");
+        return r;
+    }
+    // The action must be quoted and be the namespace followed by the operation.
+    QString action = QString::fromUtf8(request.soapAction);
+    if (action.size() < 2 || !action.startsWith(QLatin1Char('"')) ||
+        !action.endsWith(QLatin1Char('"')))
+        return refuse(QStringLiteral("SOAPAction sem aspas: ") + action);
+    action = action.mid(1, action.size() - 2);
+    const QString ns = namespaceOf(request.path);
+    if (!action.startsWith(ns))
+        return refuse(QStringLiteral("SOAPAction de outro serviço: ") + action);
+    call.operation = action.mid(ns.size());
+    if (!request.contentType.startsWith("text/xml"))
+        return refuse(QStringLiteral("Content-Type ") + QString::fromUtf8(request.contentType));
+
+    pugi::xml_document doc;
+    if (!doc.load_buffer(request.body.constData(), std::size_t(request.body.size())))
+        return refuse(QStringLiteral("envelope ilegível"));
+    pugi::xml_node env = doc.document_element();
+    if (localName(env) != QLatin1String("Envelope") || erpsim::namespaceOf(env) != kEnvelopeNs)
+        return refuse(QStringLiteral("não é um envelope SOAP 1.1"));
+
+    pugi::xml_node header = child(env, QStringLiteral("Header"));
+    pugi::xml_node key = child(header, QStringLiteral("app_key"));
+    pugi::xml_node secret = child(header, QStringLiteral("app_secret"));
+    call.appKey = text(key.text().get());
+    call.appSecret = text(secret.text().get());
+    if (key) call.keyNamespace = erpsim::namespaceOf(key);
+    if (secret) call.secretNamespace = erpsim::namespaceOf(secret);
+
+    pugi::xml_node body = child(env, QStringLiteral("Body"));
+    const std::vector<pugi::xml_node> ops = elements(body);
+    if (ops.size() != 1) return refuse(QStringLiteral("o corpo deve ter um só elemento"));
+    const pugi::xml_node op = ops[0];
+    if (localName(op) != call.operation)
+        return refuse(QStringLiteral("operação %1 no corpo, %2 na SOAPAction")
+                          .arg(localName(op), call.operation));
+    if (erpsim::namespaceOf(op) != ns)
+        return refuse(QStringLiteral("operação no namespace ") + erpsim::namespaceOf(op));
+    const Route* route = findRoute(request.path, call.operation);
+    if (!route) return refuse(QStringLiteral("operação desconhecida: ") + call.operation);
+    const std::vector<pugi::xml_node> parts = elements(op);
+    if (parts.size() != 1 || text(parts[0].name()) != route->requestPart)
+        return refuse(QStringLiteral("a operação %1 recebe uma parte %2")
+                          .arg(call.operation, route->requestPart));
+    for (const pugi::xml_node& e : elements(parts[0])) call.partElements << text(e.name());
+    if (const QString e = checkEncoded(parts[0], route->requestPart); !e.isEmpty())
+        return refuse(e);
+
+    if (!key || !secret || call.appKey != key_ || call.appSecret != secret_)
+        return fault(
+            QStringLiteral("SOAP-ENV:Client-101"),
+            QStringLiteral("ERROR: A chave de acesso não está preenchida ou não é válida!"));
+
+    const int n = ++callCount_[call.operation];
+    for (const Pending& p : failures_) {
+        if (p.operation != call.operation || (p.n != 0 && p.n != n)) continue;
+        switch (p.failure.mode) {
+            case SoapFaultMode::SoapFault:
+                return fault(QStringLiteral("SOAP-ENV:Server"),
+                             p.failure.text.isEmpty()
+                                 ? QStringLiteral("Broken response from Application Server")
+                                 : p.failure.text);
+            case SoapFaultMode::Http500: {
+                SoapSimReply r;
+                r.status = 500;
+                r.contentType = "text/html";
+                r.body = "<html><body><h1>500 Internal Server Error</h1></body></html>";
+                return r;
+            }
+            case SoapFaultMode::Timeout: {
+                SoapSimReply r = answer(request, call, &parts[0]);
+                r.delayMs = 60000;
+                return r;
+            }
+            case SoapFaultMode::None:
+                break;
+        }
+    }
+    return answer(request, call, &parts[0]);
+}
+
+SoapSimReply SoapSimulator::answer(const SoapSimRequest& request, SoapCall& call,
+                                   const void* partPtr) {
+    const pugi::xml_node part = *static_cast<const pugi::xml_node*>(partPtr);
+    const Route& route = *findRoute(request.path, call.operation);
+    SoapSimReply reply;
+    auto ok = [&](const QByteArray& xml) {
+        reply.body = replyEnvelope(route.path, route.operation, route.responseRecord, xml);
+        return reply;
+    };
+
+    switch (route.kind) {
+        case Kind::Adjustment: {
+            for (const char* required : {"data", "tipo", "quan", "valor", "empresa"})
+                if (!child(part, QString::fromLatin1(required)))
+                    return fault(
+                        QStringLiteral("SOAP-ENV:Client-8"),
+                        QStringLiteral("ERROR: Tag [%1] não faz parte da estrutura do tipo "
+                                       "complexo [estoque_mov_ajuste_cadastro]!")
+                            .arg(QString::fromLatin1(required)));
+            const long long movest = nextId_++;
+            const long long ajuste = nextId_++;
+            return ok(element(QStringLiteral("codigo_status"), QStringLiteral("xsd:string"),
+                              QStringLiteral("0")) +
+                      element(QStringLiteral("descricao_status"), QStringLiteral("xsd:string"),
+                              QStringLiteral("Ajuste de estoque incluído com sucesso!")) +
+                      longElement(QStringLiteral("id_movest"), movest) +
+                      longElement(QStringLiteral("id_ajuste"), ajuste));
+        }
+        case Kind::Attachment: {
+            return ok(element(QStringLiteral("cTabela"), QStringLiteral("xsd:string"),
+                              valueOf(part, QStringLiteral("cTabela"))) +
+                      longElement(QStringLiteral("nId"),
+                                  valueOf(part, QStringLiteral("nId")).toLongLong()) +
+                      longElement(QStringLiteral("nIdAnexo"), nextId_++) +
+                      element(QStringLiteral("cCodStatus"), QStringLiteral("xsd:string"),
+                              QStringLiteral("0")) +
+                      element(QStringLiteral("cDesStatus"), QStringLiteral("xsd:string"),
+                              QStringLiteral("Anexo incluído com sucesso!")));
+        }
+        case Kind::Lookup:
+        case Kind::Paged:
+            break;
+    }
+
+    pugi::xml_document data;
+    const QByteArray file = records(route.path, route.file);
+    if (!data.load_buffer(file.constData(), std::size_t(file.size())))
+        return fault(QStringLiteral("SOAP-ENV:Server"),
+                     QStringLiteral("fixture ilegível: ") + route.file);
+    std::vector<pugi::xml_node> all;
+    for (pugi::xml_node r : elements(data.document_element()))
+        if (localName(r) == route.recordElement) all.push_back(r);
+
+    if (route.kind == Kind::Lookup) {
+        for (const QString& k : route.keys) {
+            const QString wanted = valueOf(part, k);
+            if (wanted.isEmpty() || wanted == QLatin1String("0")) continue;
+            for (const pugi::xml_node& r : all)
+                if (valueOf(r, k) == wanted) return ok(childrenXml(r));
+            return fault(QStringLiteral("SOAP-ENV:Client-105"), route.notFound.arg(wanted));
+        }
+        return fault(QStringLiteral("SOAP-ENV:Client-105"),
+                     route.notFound.arg(QStringLiteral("0")));
+    }
+
+    std::vector<pugi::xml_node> matching;
+    for (const pugi::xml_node& r : all)
+        if (!route.filter || route.filter(r, part)) matching.push_back(r);
+    const Paging& p = route.paging;
+    long long page = valueOf(part, p.page).toLongLong();
+    long long size = valueOf(part, p.size).toLongLong();
+    if (page < 1) page = 1;
+    if (size < 1) size = 50;
+    const long long total = static_cast<long long>(matching.size());
+    const long long pages = (total + size - 1) / size;
+    if (page > pages)
+        return fault(QStringLiteral("SOAP-ENV:Client-5113"),
+                     QStringLiteral("ERROR: Não existem registros para a página [%1]!").arg(page));
+    const long long from = (page - 1) * size;
+    const long long to = std::min(total, from + size);
+    QByteArray items;
+    for (long long i = from; i < to; ++i)
+        items += "<item xsi:type=\"ns1:" + route.recordElement.toUtf8() + "\">" +
+                 childrenXml(matching[std::size_t(i)]) + "</item>";
+    const QByteArray list =
+        "<" + route.recordElement.toUtf8() +
+        " xsi:type=\"SOAP-ENC:Array\" SOAP-ENC:arrayType=\"ns1:" + route.recordElement.toUtf8() +
+        "[" + QByteArray::number(to - from) + "]\">" + items + "</" + route.recordElement.toUtf8() +
+        ">";
+    return ok(longElement(p.respPage, page) + longElement(p.respTotalPages, pages) +
+              longElement(p.respCount, to - from) + longElement(p.respTotalCount, total) + list);
+}
+
+}  // namespace zefra::erpsim
