@@ -91,8 +91,7 @@ void TFAppPacking::FormCreate() {
 }
 
 void TFAppPacking::FormShow() {
-    const QSize screen = screenSize();
-    resize(screen.width() - 30, screen.height() - 50);
+    sizeToScreen();
     setWindowTitle(QStringLiteral("Picking ") + pubAPP_NOME);
     ui_->pMSG->setFixedHeight(1);
     ui_->labAPP->setText(pubAPP_NOME);
