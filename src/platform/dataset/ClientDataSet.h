@@ -216,6 +216,7 @@ private:
     void storeChanged();
     void ensureView() const;
     void rebuildView() const;
+    void sortView() const;
     bool accepts(int record) const;
     bool lessInView(int a, int b) const;
     void placeInView(int record, bool wasInView, bool viewWasCurrent);

@@ -2,7 +2,9 @@
 
 #include <QChar>
 #include <QString>
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace zefra {
 
@@ -13,6 +15,12 @@ constexpr int kTableSize = 0x250;  // Latin-1 and Latin Extended-A/B
 
 quint32 pack(quint32 primary, quint32 secondary, quint32 tertiary) {
     return (primary << 9) | (secondary << 1) | tertiary;
+}
+
+// Characters beyond the Latin letters sort after them by their lower-case
+// code; primaries stay within 16 bits so sort keys are 16-bit sequences.
+quint32 otherPrimary(char16_t c) {
+    return std::min<quint32>(0x2000u + QChar::toLower(c), 0xFFFFu);
 }
 
 quint32 letterPrimary(char16_t lower) {
@@ -82,21 +90,25 @@ quint32 computeWeight(char16_t c) {
         }
     }
     if (!ch.isLetterOrNumber()) return pack(0x80u + (c & 0x7F), 0, 0);  // Latin-1 signs
-    return pack(0x2000u + QChar::toLower(c), 0, tertiary);
+    return pack(otherPrimary(c), 0, tertiary);
 }
 
-const std::array<quint32, kTableSize>& table() {
-    static const std::array<quint32, kTableSize> t = [] {
-        std::array<quint32, kTableSize> a{};
-        for (int c = 0; c < kTableSize; ++c) a[static_cast<size_t>(c)] = computeWeight(char16_t(c));
-        return a;
-    }();
-    return t;
+std::array<quint32, kTableSize> buildTable() {
+    std::array<quint32, kTableSize> a{};
+    for (int c = 0; c < kTableSize; ++c) a[static_cast<size_t>(c)] = computeWeight(char16_t(c));
+    return a;
+}
+
+// Built before main runs, so lookups need no first-use check.
+const std::array<quint32, kTableSize> kWeights = buildTable();
+
+inline const std::array<quint32, kTableSize>& table() {
+    return kWeights;
 }
 
 inline quint32 weight(char16_t c) {
     if (c < kTableSize) return table()[c];
-    return pack(0x2000u + QChar::toLower(c), 0, QChar::isUpper(c) ? 1 : 0);
+    return pack(otherPrimary(c), 0, QChar::isUpper(c) ? 1 : 0);
 }
 
 inline quint32 primary(quint32 w) {
@@ -133,9 +145,72 @@ int collate(QStringView a, QStringView b, bool caseInsensitive) {
         quint32 x = tertiary(weight(pa[k])), y = tertiary(weight(pb[k]));
         if (x != y) return x < y ? -1 : 1;
     }
-    for (qsizetype k = i; k < n; ++k)
-        if (pa[k] != pb[k]) return pa[k] < pb[k] ? -1 : 1;
     return 0;
+}
+
+namespace {
+
+// Primaries below 0x2000 (the Latin letters, digits, signs) as one byte each,
+// in order; the rest as 0xFF and two bytes, above them all.
+struct PrimaryBytes {
+    std::array<quint8, 0x2000> rank{};
+    PrimaryBytes() {
+        std::vector<quint32> seen;
+        for (int c = 0; c < kTableSize; ++c) {
+            quint32 p = primary(table()[static_cast<size_t>(c)]);
+            if (p < 0x2000) seen.push_back(p);
+        }
+        std::sort(seen.begin(), seen.end());
+        seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
+        for (size_t i = 0; i < seen.size() && i < 254; ++i)
+            rank[seen[i]] = static_cast<quint8>(i + 1);
+    }
+};
+
+const PrimaryBytes& primaryBytes() {
+    static const PrimaryBytes b;
+    return b;
+}
+
+}  // namespace
+
+size_t sortKeyBytes(qsizetype length, bool caseInsensitive) {
+    const size_t n = static_cast<size_t>(length);
+    return (3 * n + 1) + (n + 1) + (caseInsensitive ? 0 : n + 1);
+}
+
+unsigned char* writeSortKey(QStringView s, bool caseInsensitive, unsigned char* out) {
+    const char16_t* p = reinterpret_cast<const char16_t*>(s.data());
+    const qsizetype n = s.size();
+    const auto& rank = primaryBytes().rank;
+    quint32 local[128];
+    std::vector<quint32> heap;
+    quint32* w = local;
+    if (n > 128) {
+        heap.resize(static_cast<size_t>(n));
+        w = heap.data();
+    }
+    for (qsizetype k = 0; k < n; ++k) w[k] = weight(p[k]);
+    // Three runs: primaries, secondaries + 1, tertiaries + 1, each closed by
+    // 0, so a shorter run sorts first.
+    for (qsizetype k = 0; k < n; ++k) {
+        const quint32 pr = primary(w[k]);
+        const quint8 r = pr < 0x2000 ? rank[pr] : 0;
+        if (r) {
+            *out++ = r;
+        } else {
+            *out++ = 0xFF;
+            *out++ = static_cast<unsigned char>(pr >> 8);
+            *out++ = static_cast<unsigned char>(pr & 0xFF);
+        }
+    }
+    *out++ = 0;
+    for (qsizetype k = 0; k < n; ++k) *out++ = static_cast<unsigned char>(secondary(w[k]) + 1);
+    *out++ = 0;
+    if (caseInsensitive) return out;
+    for (qsizetype k = 0; k < n; ++k) *out++ = static_cast<unsigned char>(tertiary(w[k]) + 1);
+    *out++ = 0;
+    return out;
 }
 
 bool sameTextIgnoringCase(QStringView a, QStringView b) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringView>
+#include <cstddef>
 
 namespace zefra {
 
@@ -8,9 +9,15 @@ namespace zefra {
 // user reads them: letters by their base letter first (a, á, à, â, ã and A
 // sort together, ç with c), punctuation before digits before letters; then
 // unaccented before accented; then, unless case is ignored, lower case
-// before upper case. Texts equal in all three compare by their code units,
-// so the order is total.
+// before upper case. Texts equal on all three levels compare equal (an index
+// then keeps the order the records were added in).
 int collate(QStringView a, QStringView b, bool caseInsensitive);
+
+// The text's sort key: bytes whose memcmp order (a shorter key first when it
+// is the other's beginning) is collate's order. writeSortKey writes
+// sortKeyBytes(s.size()) bytes and returns the end.
+size_t sortKeyBytes(qsizetype length, bool caseInsensitive);
+unsigned char* writeSortKey(QStringView s, bool caseInsensitive, unsigned char* out);
 
 // Equality as a case-insensitive lookup sees it: the same letters and
 // accents, case aside.

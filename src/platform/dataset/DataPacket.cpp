@@ -352,14 +352,15 @@ QByteArray DataPacket::write(const TClientDataSet& ds) {
     for (int id : store.natural()) {
         const auto& meta = store.meta(id);
         if (!logging || meta.state == DataStore::Unmodified) {
-            writeRow(store.row(id), 0, nullptr);
+            writeRow(store.row(id).data(), 0, nullptr);
         } else if (meta.state == DataStore::Inserted) {
-            int k = writeRow(store.row(id), DataStore::Inserted, nullptr);
+            int k = writeRow(store.row(id).data(), DataStore::Inserted, nullptr);
             log[meta.changeSeq] = QStringLiteral("%1 0 4").arg(k);
         } else if (meta.state == DataStore::Modified) {
             const auto* orig = store.original(id);
-            int o = writeRow(orig ? orig->data() : store.row(id), 1, nullptr);
-            int k = writeRow(store.row(id), DataStore::Modified, orig ? orig->data() : nullptr);
+            const std::vector<FieldValue> current = store.row(id);
+            int o = writeRow(orig ? orig->data() : current.data(), 1, nullptr);
+            int k = writeRow(current.data(), DataStore::Modified, orig ? orig->data() : nullptr);
             log[meta.changeSeq] = QStringLiteral("%1 %2 8").arg(k).arg(o);
         }
     }

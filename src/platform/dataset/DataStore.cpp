@@ -9,15 +9,30 @@ constexpr quint64 kOrderStep = quint64(1) << 20;
 }
 
 DataStore::DataStore(TFieldDefs defs, bool logChanges)
-    : defs_(std::move(defs)), nf_(defs_.Count()), logChanges_(logChanges) {}
+    : defs_(std::move(defs)),
+      nf_(defs_.Count()),
+      logChanges_(logChanges),
+      columns_(static_cast<size_t>(nf_)) {}
 
 int DataStore::allocate(std::vector<FieldValue>&& values) {
     values.resize(static_cast<size_t>(nf_));
     int id = static_cast<int>(meta_.size());
     meta_.emplace_back();
     meta_.back().live = true;
-    for (auto& v : values) cells_.push_back(std::move(v));
+    for (int f = 0; f < nf_; ++f)
+        columns_[static_cast<size_t>(f)].push_back(std::move(values[static_cast<size_t>(f)]));
     return id;
+}
+
+std::vector<FieldValue> DataStore::row(int record) const {
+    std::vector<FieldValue> out;
+    out.reserve(static_cast<size_t>(nf_));
+    for (int f = 0; f < nf_; ++f) out.push_back(cell(record, f));
+    return out;
+}
+
+void DataStore::clearRow(int record) {
+    for (auto& c : columns_) c[static_cast<size_t>(record)] = FieldValue();
 }
 
 int DataStore::append(std::vector<FieldValue>&& values, bool inserted) {
@@ -78,14 +93,15 @@ int DataStore::naturalIndexOf(int record) const {
 
 void DataStore::modify(int record, std::vector<FieldValue>&& values) {
     Meta& m = meta_[static_cast<size_t>(record)];
-    FieldValue* cells = &cells_[static_cast<size_t>(record) * nf_];
     if (logChanges_ && m.state == Unmodified) {
-        originals_[record] = std::vector<FieldValue>(cells, cells + nf_);
+        originals_[record] = row(record);
         m.state = Modified;
         m.changeSeq = nextChangeSeq();
     }
     values.resize(static_cast<size_t>(nf_));
-    for (int f = 0; f < nf_; ++f) cells[f] = std::move(values[static_cast<size_t>(f)]);
+    for (int f = 0; f < nf_; ++f)
+        columns_[static_cast<size_t>(f)][static_cast<size_t>(record)] =
+            std::move(values[static_cast<size_t>(f)]);
     touch();
 }
 
@@ -95,10 +111,9 @@ void DataStore::remove(int record) {
     natural_.erase(natural_.begin() + at);
     Meta& m = meta_[static_cast<size_t>(record)];
     m.live = false;
-    FieldValue* cells = &cells_[static_cast<size_t>(record) * nf_];
     if (logChanges_ && (m.state == Unmodified || m.state == Modified)) {
         // A base record stays in the log as deleted, with the values it had when loaded.
-        if (m.state == Unmodified) originals_[record] = std::vector<FieldValue>(cells, cells + nf_);
+        if (m.state == Unmodified) originals_[record] = row(record);
         m.state = Deleted;
         m.changeSeq = nextChangeSeq();
     } else {
@@ -106,12 +121,12 @@ void DataStore::remove(int record) {
         m.changeSeq = 0;
         originals_.erase(record);
     }
-    for (int f = 0; f < nf_; ++f) cells[f] = FieldValue();
+    clearRow(record);
     touch();
 }
 
 void DataStore::clear() {
-    cells_.clear();
+    for (auto& c : columns_) c.clear();
     meta_.clear();
     natural_.clear();
     originals_.clear();
@@ -162,9 +177,8 @@ int DataStore::restore(std::vector<FieldValue>&& values, RowState state, quint32
     }
     if (state == Deleted) {
         m.live = false;
-        FieldValue* cells = &cells_[static_cast<size_t>(id) * nf_];
-        if (logChanges_) originals_[id] = std::vector<FieldValue>(cells, cells + nf_);
-        for (int f = 0; f < nf_; ++f) cells[f] = FieldValue();
+        if (logChanges_) originals_[id] = row(id);
+        clearRow(id);
     } else {
         lastOrder_ += kOrderStep;
         m.order = lastOrder_;

@@ -32,9 +32,13 @@ public:
     int fieldCount() const { return nf_; }
 
     const FieldValue& cell(int record, int field) const {
-        return cells_[static_cast<size_t>(record) * nf_ + field];
+        return columns_[static_cast<size_t>(field)][static_cast<size_t>(record)];
     }
-    const FieldValue* row(int record) const { return &cells_[static_cast<size_t>(record) * nf_]; }
+    // Values are kept by field, so a scan over one field (a filter, a sort
+    // key, a lookup) reads that field's values only.
+    using Columns = std::vector<std::vector<FieldValue>>;
+    const Columns& columns() const { return columns_; }
+    std::vector<FieldValue> row(int record) const;
     const Meta& meta(int record) const { return meta_[static_cast<size_t>(record)]; }
     bool live(int record) const {
         return record >= 0 && record < static_cast<int>(meta_.size()) &&
@@ -77,12 +81,13 @@ public:
 
 private:
     int allocate(std::vector<FieldValue>&& values);
+    void clearRow(int record);
     void renumber();
 
     TFieldDefs defs_;
     int nf_;
     bool logChanges_;
-    std::vector<FieldValue> cells_;
+    Columns columns_;
     std::vector<Meta> meta_;
     std::vector<int> natural_;
     std::unordered_map<int, std::vector<FieldValue>> originals_;

@@ -1,6 +1,7 @@
 #include "platform/dataset/FilterExpression.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/clock/Clock.h"
@@ -67,10 +68,20 @@ QString syntaxError(const QString& expr, const QString& what) {
 
 }  // namespace
 
+// A LIKE pattern known when the filter is parsed, sorted into the shapes
+// filters are written in so most records need one search, not a match.
+struct LikePattern {
+    enum Shape { Exact, Prefix, Suffix, Contains, Any, General } shape = General;
+    QString core;     // the literal part for the simple shapes
+    QString folded;   // core in folded case
+    QString pattern;  // the whole pattern for General
+};
+
 struct FilterExpression::Node {
     Op op = Op::Const;
-    FieldValue value;  // Const
-    int field = -1;    // Field
+    std::unique_ptr<LikePattern> like;  // Like with a constant pattern
+    FieldValue value;                   // Const
+    int field = -1;                     // Field
     bool textField = false;
     Fn fn = Fn::Upper;  // Func
     std::vector<std::unique_ptr<Node>> args;
@@ -79,6 +90,87 @@ struct FilterExpression::Node {
 namespace {
 
 using NodePtr = std::unique_ptr<FilterExpression::Node>;
+
+inline char16_t fold(char16_t c) {
+    if (c < 0x80) return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
+    return static_cast<char16_t>(QChar::toCaseFolded(c));
+}
+
+QString folded(const QString& s) {
+    QString out(s.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < s.size(); ++i) out[i] = QChar(fold(s[i].unicode()));
+    return out;
+}
+
+std::unique_ptr<LikePattern> compileLike(const QString& pattern) {
+    auto p = std::make_unique<LikePattern>();
+    p->pattern = pattern;
+    if (pattern.contains(QLatin1Char('_'))) return p;
+    const qsizetype percents = pattern.count(QLatin1Char('%'));
+    const bool lead = pattern.startsWith(QLatin1Char('%'));
+    const bool trail = pattern.size() > 1 && pattern.endsWith(QLatin1Char('%'));
+    QString core = pattern.mid(lead ? 1 : 0);
+    if (trail) core.chop(1);
+    if (percents == 0) {
+        p->shape = LikePattern::Exact;
+    } else if (core.contains(QLatin1Char('%'))) {
+        return p;
+    } else if (core.isEmpty()) {
+        p->shape = LikePattern::Any;
+    } else if (lead && trail) {
+        p->shape = LikePattern::Contains;
+    } else if (lead) {
+        p->shape = LikePattern::Suffix;
+    } else {
+        p->shape = LikePattern::Prefix;
+    }
+    p->core = percents == 0 ? pattern : core;
+    p->folded = folded(p->core);
+    return p;
+}
+
+bool equalFolded(QStringView text, QStringView foldedNeedle) {
+    if (text.size() != foldedNeedle.size()) return false;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (fold(text[i].unicode()) != foldedNeedle[i].unicode()) return false;
+    return true;
+}
+
+bool containsFolded(QStringView text, QStringView needle) {
+    const qsizetype n = text.size(), m = needle.size();
+    if (m == 0) return true;
+    if (m > n) return false;
+    const char16_t first = needle[0].unicode();
+    for (qsizetype i = 0; i + m <= n; ++i) {
+        if (fold(text[i].unicode()) != first) continue;
+        qsizetype k = 1;
+        while (k < m && fold(text[i + k].unicode()) == needle[k].unicode()) ++k;
+        if (k == m) return true;
+    }
+    return false;
+}
+
+bool matchLike(QStringView text, const LikePattern& p, bool ci) {
+    switch (p.shape) {
+        case LikePattern::Any:
+            return true;
+        case LikePattern::Exact:
+            return ci ? equalFolded(text, p.folded) : text == QStringView(p.core);
+        case LikePattern::Prefix:
+            return ci ? (text.size() >= p.folded.size() &&
+                         equalFolded(text.left(p.folded.size()), p.folded))
+                      : text.startsWith(p.core);
+        case LikePattern::Suffix:
+            return ci ? (text.size() >= p.folded.size() &&
+                         equalFolded(text.right(p.folded.size()), p.folded))
+                      : text.endsWith(p.core);
+        case LikePattern::Contains:
+            return ci ? containsFolded(text, p.folded) : text.contains(p.core);
+        case LikePattern::General:
+            break;
+    }
+    return likeMatch(text, p.pattern, ci);
+}
 
 class Lexer {
 public:
@@ -262,6 +354,8 @@ private:
         if (isKeyword("like")) {
             advance();
             result = binary(Op::Like, std::move(left), parseAdditive());
+            if (result->args[1]->op == Op::Const && result->args[1]->value.text())
+                result->like = compileLike(*result->args[1]->value.text());
         } else if (isKeyword("in")) {
             advance();
             expectSymbol("(");
@@ -478,8 +572,9 @@ QString asText(const FieldValue& v) {
 
 class Evaluator {
 public:
-    Evaluator(const FieldValue* row, bool ci, bool partial)
-        : row_(row), ci_(ci), partial_(partial) {}
+    Evaluator(const std::vector<std::vector<FieldValue>>& columns, int record, bool ci,
+              bool partial)
+        : columns_(columns), record_(static_cast<size_t>(record)), ci_(ci), partial_(partial) {}
 
     bool truth(const FilterExpression::Node& n) {
         FieldValue tmp;
@@ -494,7 +589,7 @@ public:
             case Op::Const:
                 return n.value;
             case Op::Field: {
-                const FieldValue& v = row_[n.field];
+                const FieldValue& v = cell(n.field);
                 if (v.isNull() && n.textField) return emptyText();
                 return v;
             }
@@ -514,9 +609,14 @@ public:
             case Op::Like: {
                 FieldValue ta, tb;
                 const FieldValue& a = eval(*n.args[0], ta);
+                if (a.isNull()) return tmp = FieldValue(false);
+                QString converted;
+                QStringView text =
+                    a.text() ? QStringView(*a.text()) : QStringView(converted = a.toString());
+                if (n.like) return tmp = FieldValue(matchLike(text, *n.like, ci_));
                 const FieldValue& b = eval(*n.args[1], tb);
-                if (a.isNull() || b.isNull()) return tmp = FieldValue(false);
-                return tmp = FieldValue(likeMatch(asText(a), asText(b), ci_));
+                if (b.isNull()) return tmp = FieldValue(false);
+                return tmp = FieldValue(likeMatch(text, asText(b), ci_));
             }
             case Op::IsNull:
             case Op::IsNotNull: {
@@ -524,7 +624,7 @@ public:
                 const auto& arg = *n.args[0];
                 bool isNull;
                 if (arg.op == Op::Field) {
-                    isNull = row_[arg.field].isNull();
+                    isNull = cell(arg.field).isNull();
                 } else {
                     FieldValue t;
                     isNull = eval(arg, t).isNull();
@@ -737,7 +837,12 @@ private:
         return {};
     }
 
-    const FieldValue* row_;
+    const FieldValue& cell(int field) const {
+        return columns_[static_cast<size_t>(field)][record_];
+    }
+
+    const std::vector<std::vector<FieldValue>>& columns_;
+    size_t record_;
     bool ci_;
     bool partial_;
 };
@@ -748,13 +853,38 @@ FilterExpression::FilterExpression(const QString& text, const TFieldDefs& fields
     if (text.trimmed().isEmpty()) return;
     Parser p(text, fields);
     root_ = p.parse();
+    std::vector<const Node*> stack{root_.get()};
+    while (!stack.empty()) {
+        const Node* n = stack.back();
+        stack.pop_back();
+        if (n->op == Op::Field && n->textField &&
+            std::find(textFields_.begin(), textFields_.end(), n->field) == textFields_.end())
+            textFields_.push_back(n->field);
+        for (const auto& a : n->args) stack.push_back(a.get());
+    }
+}
+
+void FilterExpression::prefetch(const std::vector<std::vector<FieldValue>>& columns,
+                                int record) const {
+#if defined(__GNUC__) || defined(__clang__)
+    for (int f : textFields_) {
+        const auto& column = columns[static_cast<size_t>(f)];
+        if (static_cast<size_t>(record) >= column.size()) continue;
+        if (const QString* t = column[static_cast<size_t>(record)].text())
+            __builtin_prefetch(t->constData());
+    }
+#else
+    (void)columns;
+    (void)record;
+#endif
 }
 
 FilterExpression::~FilterExpression() = default;
 
-bool FilterExpression::accepts(const FieldValue* row) const {
+bool FilterExpression::accepts(const std::vector<std::vector<FieldValue>>& columns,
+                               int record) const {
     if (!root_) return true;
-    Evaluator e(row, caseInsensitive_, partialCompare_);
+    Evaluator e(columns, record, caseInsensitive_, partialCompare_);
     return e.truth(*root_);
 }
 

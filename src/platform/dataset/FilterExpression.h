@@ -34,11 +34,15 @@ public:
     FilterExpression(const FilterExpression&) = delete;
     FilterExpression& operator=(const FilterExpression&) = delete;
 
-    // Whether the record whose cells start at row passes.
-    bool accepts(const FieldValue* row) const;
+    // Whether the record passes; columns hold the values by field, then record.
+    bool accepts(const std::vector<std::vector<FieldValue>>& columns, int record) const;
+    // Asks the processor for the texts the expression will read of a record
+    // soon to be tested, so a scan does not wait on memory at each record.
+    void prefetch(const std::vector<std::vector<FieldValue>>& columns, int record) const;
 
 private:
     std::unique_ptr<Node> root_;
+    std::vector<int> textFields_;  // text fields the expression reads
     bool caseInsensitive_;
     bool partialCompare_;
 };
