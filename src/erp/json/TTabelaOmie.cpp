@@ -1,5 +1,6 @@
 #include "erp/json/TTabelaOmie.h"
 
+#include "erp/json/ControlesDesligados.h"
 #include "erp/json/OmieAcesso.h"
 #include "platform/dataset/ClientDataSet.h"
 
@@ -181,11 +182,7 @@ void TTabelaOmie::PreencheDataSet(TClientDataSet& dataSet, const QStringList& pr
             dataSet.FieldDefs().Add(campos_[i], ftWideString, std::max(tamanho, kMinTexto));
     }
     dataSet.CreateDataSet();
-    dataSet.DisableControls();
-    struct Enable {
-        TClientDataSet& ds;
-        ~Enable() { ds.EnableControls(); }
-    } enable{dataSet};
+    const ControlesDesligados desligados(dataSet);
     for (const auto& linha : linhas_) {
         dataSet.Append();
         for (int i = 0; i < linha->tamanho(); ++i) {
