@@ -41,17 +41,6 @@ QString fLinhaValor(const TLinhaOmie& linha, const QString& coluna) {
     return linha.valor(coluna).value_or(QString());
 }
 
-QString fCDSValor(const TClientDataSet* dataSet, const QString& campo) {
-    if (!dataSet || !dataSet->Active()) return {};
-    const TField* field = dataSet->FindField(campo);
-    if (!field) return {};
-    try {
-        return field->AsString();
-    } catch (...) {
-        return {};
-    }
-}
-
 int TTabelaOmie::Tamanho(const QString& coluna) const {
     const int i = IndiceCampo(coluna);
     return i >= 0 ? tamanhos_[static_cast<size_t>(i)] : 0;
