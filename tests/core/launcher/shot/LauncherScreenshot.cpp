@@ -29,11 +29,14 @@ int main(int argc, char** argv) {
     QFile accounts(folder.filePath(QStringLiteral("Aplicativos.ini")));
     if (!accounts.open(QIODevice::WriteOnly)) return 1;
     accounts.write(
-        "[1]\nNOME=DISTRIBUIDORA MODELO\nAPP_KEY=1111111111\nAPP_SECRET=s1\nCNPJ=11.222.333/0001-81\n"
+        "[1]\nNOME=DISTRIBUIDORA "
+        "MODELO\nAPP_KEY=1111111111\nAPP_SECRET=s1\nCNPJ=11.222.333/0001-81\n"
         "[2]\nNOME=LOJA CENTRO\nAPP_KEY=2222222222\nAPP_SECRET=s2\nCNPJ=22.333.444/0001-05\n"
         "EMAIL_CONTRATO=financeiro@lojacentro.com.br\n"
-        "[3]\nNOME=LOJA SHOPPING NORTE\nAPP_KEY=3333333333\nAPP_SECRET=s3\nCNPJ=33.444.555/0001-10\n"
-        "[4]\nNOME=DEPÓSITO ANHANGUERA\nAPP_KEY=4444444444\nAPP_SECRET=s4\nCNPJ=44.555.666/0001-20\n");
+        "[3]\nNOME=LOJA SHOPPING "
+        "NORTE\nAPP_KEY=3333333333\nAPP_SECRET=s3\nCNPJ=33.444.555/0001-10\n"
+        "[4]\nNOME=DEPÓSITO "
+        "ANHANGUERA\nAPP_KEY=4444444444\nAPP_SECRET=s4\nCNPJ=44.555.666/0001-20\n");
     accounts.close();
 
     zefra::TDM dm;
