@@ -14,8 +14,7 @@ TFAppMovEstoque::TFAppMovEstoque(QWidget* parent)
 TFAppMovEstoque::~TFAppMovEstoque() = default;
 
 void TFAppMovEstoque::FormShow() {
-    const QSize screen = screenSize();
-    resize(screen.width() - 30, screen.height() - 50);
+    sizeToScreen();
 }
 
 void TFAppMovEstoque::FormClose(TCloseAction& action) {

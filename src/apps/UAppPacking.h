@@ -4,12 +4,14 @@
 
 #include "apps/AppSettings.h"
 #include "core/UAppForm.h"
+#include "platform/dataset/ClientDataSet.h"
 
 namespace Ui {
 class TFAppPacking;
 }
 
 class QLineEdit;
+class QTableView;
 
 namespace zefra {
 
@@ -22,6 +24,11 @@ public:
 
     // The number of the sales order being checked (digits only).
     QLineEdit* eNumPedido() const;
+    // The checked order's volumes: one row per volume number and product.
+    TClientDataSet* CDSVolumes() const { return cdsVolumes_; }
+    // The order's lines.
+    TClientDataSet* CDSItem() const { return cdsItem_; }
+    QTableView* DBGrid() const;
     const TPackingConfig& config() const { return config_; }
 
 protected:
@@ -32,6 +39,8 @@ protected:
 private:
     std::unique_ptr<Ui::TFAppPacking> ui_;
     TPackingConfig config_;
+    TClientDataSet* cdsItem_;
+    TClientDataSet* cdsVolumes_;
 };
 
 // The window while it exists; nil otherwise.

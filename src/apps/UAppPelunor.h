@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/UAppForm.h"
+#include "platform/dataset/ClientDataSet.h"
 
 namespace Ui {
 class TFAppPelunor;
@@ -17,12 +18,18 @@ public:
     explicit TFAppPelunor(QWidget* parent = nullptr);
     ~TFAppPelunor() override;
 
+    // Commission bands and dollar quotations.
+    TClientDataSet* CDSRegra() const { return cdsRegra_; }
+    TClientDataSet* CDSMoeda() const { return cdsMoeda_; }
+
 protected:
     void FormShow() override;
     void FormClose(TCloseAction& action) override;
 
 private:
     std::unique_ptr<Ui::TFAppPelunor> ui_;
+    TClientDataSet* cdsRegra_;
+    TClientDataSet* cdsMoeda_;
 };
 
 // The window while it exists; nil otherwise.

@@ -52,6 +52,11 @@ QSize TAppForm::screenSize() {
     return screen ? screen->geometry().size() : QSize(1024, 768);
 }
 
+void TAppForm::sizeToScreen() {
+    const QSize screen = screenSize();
+    resize(screen.width() - 30, screen.height() - 50);
+}
+
 void TAppForm::centreOnScreen() {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;

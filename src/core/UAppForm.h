@@ -38,6 +38,8 @@ protected:
 
     // Width and height of the screen the window is shown on.
     static QSize screenSize();
+    // The app windows' usual size: the screen less 30 pixels wide and 50 high.
+    void sizeToScreen();
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QValidator>
 #include <functional>
@@ -25,6 +26,7 @@
 #include "core/UDMGlobals.h"
 #include "core/UFuncoes.h"
 #include "platform/clock/Clock.h"
+#include "platform/dataset/ClientDataSet.h"
 #include "platform/ui/RecordingUserInterface.h"
 #include "support/TestSupport.h"
 
@@ -96,6 +98,22 @@ TEST_F(AppWindows, PackingReadsItsSettingsAndFillsTheScreen) {
         EXPECT_EQ(pedido->validator()->validate(text, pos), QValidator::Invalid);
         text = QStringLiteral("0012");
         EXPECT_EQ(pedido->validator()->validate(text, pos), QValidator::Acceptable);
+
+        // What the label window reads of the check: an open, empty volume list.
+        TClientDataSet* volumes = form.CDSVolumes();
+        EXPECT_TRUE(volumes->Active());
+        EXPECT_EQ(volumes->RecordCount(), 0);
+        EXPECT_EQ(volumes->FieldByName(QStringLiteral("descricao")).Size(), 500);
+        EXPECT_EQ(volumes->FieldByName(QStringLiteral("volume")).DataType(), ftInteger);
+        // The item list got its two extra fields and the grid its titles.
+        TClientDataSet* items = form.CDSItem();
+        EXPECT_EQ(items->FieldByName(QStringLiteral("qtd_esperada")).DisplayLabel(),
+                  QStringLiteral("Qtd Esperada"));
+        EXPECT_EQ(items->FieldByName(QStringLiteral("status")).Size(), 100);
+        auto* model = form.DBGrid()->model();
+        ASSERT_EQ(model->columnCount(), 10);
+        EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Código"));
+        EXPECT_EQ(model->headerData(8, Qt::Horizontal).toString(), QStringLiteral("Qtd Conferido"));
     });
 }
 
@@ -159,6 +177,20 @@ TEST_F(AppWindows, CommissionReportOpensOnTheQuotationPage) {
         EXPECT_EQ(child<QDateEdit>(form, "eDataINI")->date(), QDate(2026, 11, 15));
         EXPECT_EQ(child<QDateEdit>(form, "eDataFIM")->date(), QDate(2026, 12, 15));
         EXPECT_EQ(child<QComboBox>(form, "eMoeda")->currentIndex(), 2);
+        EXPECT_TRUE(form.CDSRegra()->Active());
+        EXPECT_TRUE(form.CDSMoeda()->Active());
+        EXPECT_TRUE(dialogs.messages().isEmpty());
+    });
+}
+
+TEST_F(AppWindows, CommissionReportTellsOfAnUnreadableRulesFile) {
+    zefra::test::writeFile(pubPATH + QStringLiteral("regras_pelunor.xml"), "isto não é XML");
+    openWindow<TFAppPelunor>(FAppPelunor, [&](TFAppPelunor& form) {
+        ASSERT_EQ(dialogs.messages().size(), 1);
+        EXPECT_TRUE(dialogs.lastMessage().startsWith(
+            QStringLiteral("Não foi possível ler as regras de comissão.")));
+        EXPECT_EQ(form.CDSRegra()->RecordCount(), 0);
+        EXPECT_TRUE(form.CDSMoeda()->Active());
     });
 }
 

@@ -1,6 +1,8 @@
 #include "erpsim/ErpSimulator.h"
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <openssl/ssl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -13,6 +15,7 @@
 #include <csignal>
 #include <deque>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -181,6 +184,7 @@ struct ErpSimulator::Impl {
     };
     std::vector<Route> routes;
     int nextOrder = 0;
+    std::set<int> connections;  // descriptors that carried requests
 
     std::optional<SimReply> scripted(const QString& call) {
         std::lock_guard lock(mutex);
@@ -225,6 +229,7 @@ struct ErpSimulator::Impl {
         {
             std::lock_guard lock(mutex);
             requests.push_back(record);
+            if (req.ssl) connections.insert(SSL_get_fd(req.ssl));
         }
 
         std::optional<SimReply> reply = scripted(record.call);
@@ -275,7 +280,7 @@ ErpSimulator::ErpSimulator(Options options) : impl_(std::make_unique<Impl>()) {
     if (!impl_->server->is_valid())
         throw std::runtime_error("erpsim: SSL server could not be set up");
     impl_->server->set_keep_alive_max_count(1000);
-    impl_->server->set_keep_alive_timeout(30);
+    impl_->server->set_keep_alive_timeout(10);
 
     auto serve = [impl = impl_.get()](const httplib::Request& req, httplib::Response& res) {
         impl->serve(req, res);
@@ -302,6 +307,17 @@ ErpSimulator::~ErpSimulator() {
     {
         std::lock_guard lock(impl_->mutex);
         impl_->stopped = true;
+        // A worker keeps a kept-alive connection open until its client goes
+        // away or the keep-alive time runs out; shut the ones still ours so
+        // stopping does not wait for that. A descriptor closed and reused
+        // meanwhile is left alone unless it is again a connection to this server.
+        for (const int fd : impl_->connections) {
+            sockaddr_in local{};
+            socklen_t size = sizeof local;
+            if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &size) == 0 &&
+                local.sin_family == AF_INET && ntohs(local.sin_port) == port_)
+                ::shutdown(fd, SHUT_RDWR);
+        }
     }
     impl_->stopping.notify_all();
     impl_->server->stop();

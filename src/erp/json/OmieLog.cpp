@@ -60,10 +60,12 @@ QString jsonEscaped(const QString& text) {
     return out;
 }
 
+// Replaces the value, and the value as the JSON writer escaped it by the
+// replacement escaped alike.
 void replaceBoth(QString& text, const QString& value, const QString& replacement) {
     text.replace(value, replacement);
     const QString escaped = jsonEscaped(value);
-    if (escaped != value) text.replace(escaped, replacement);
+    if (escaped != value) text.replace(escaped, jsonEscaped(replacement));
 }
 
 }  // namespace

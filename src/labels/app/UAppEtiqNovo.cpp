@@ -15,8 +15,7 @@ TFAppEtiqNovo::TFAppEtiqNovo(QWidget* parent)
 TFAppEtiqNovo::~TFAppEtiqNovo() = default;
 
 void TFAppEtiqNovo::FormShow() {
-    const QSize screen = screenSize();
-    resize(screen.width() - 30, screen.height() - 50);
+    sizeToScreen();
     ui_->labAPP->setText(pubAPP_NOME);
 }
 

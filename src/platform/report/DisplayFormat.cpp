@@ -14,20 +14,20 @@ namespace zefra::report {
 
 namespace {
 
-struct NumberSpec {
+struct NumberPattern {
     bool leftJustify = false;
     int width = 0;
     int precision = -1;
     QChar type;
 };
 
-NumberSpec parseSpec(const QString& spec) {
+NumberPattern parsePattern(const QString& pattern) {
     static const QRegularExpression re(
         QStringLiteral("^%(-?)(\\d*)(?:\\.(\\d+))?([nmfdgeNMFDGE])$"));
-    const QRegularExpressionMatch m = re.match(spec.trimmed());
+    const QRegularExpressionMatch m = re.match(pattern.trimmed());
     if (!m.hasMatch())
-        throw EReportError(QStringLiteral("Formato de exibição inválido: \"%1\".").arg(spec));
-    NumberSpec s;
+        throw EReportError(QStringLiteral("Formato de exibição inválido: \"%1\".").arg(pattern));
+    NumberPattern s;
     s.leftJustify = !m.captured(1).isEmpty();
     s.width = m.captured(2).isEmpty() ? 0 : m.captured(2).toInt();
     s.precision = m.captured(3).isEmpty() ? -1 : m.captured(3).toInt();
@@ -35,8 +35,8 @@ NumberSpec parseSpec(const QString& spec) {
     return s;
 }
 
-// A FormatFloat pattern for the spec's type and decimals.
-QString patternFor(const NumberSpec& s) {
+// A FormatFloat pattern for the pattern's type and decimals.
+QString patternFor(const NumberPattern& s) {
     const int decimals = s.precision < 0 ? 2 : s.precision;
     const QString fraction =
         decimals > 0 ? QStringLiteral(".") + QString(decimals, QLatin1Char('0')) : QString();
@@ -51,14 +51,14 @@ QString patternFor(const NumberSpec& s) {
     }
 }
 
-QString pad(const NumberSpec& s, const QString& text) {
+QString pad(const NumberPattern& s, const QString& text) {
     if (text.size() >= s.width) return text;
     const QString fill(s.width - text.size(), QLatin1Char(' '));
     return s.leftJustify ? text + fill : fill + text;
 }
 
 template <typename FormatAbs>
-QString formatWith(const NumberSpec& s, bool negative, FormatAbs formatAbs) {
+QString formatWith(const NumberPattern& s, bool negative, FormatAbs formatAbs) {
     const QString digits = formatAbs(patternFor(s));
     // A value that rounds to zero prints without a sign.
     const bool zero = !digits.contains(QRegularExpression(QStringLiteral("[1-9]")));
@@ -68,7 +68,7 @@ QString formatWith(const NumberSpec& s, bool negative, FormatAbs formatAbs) {
     return pad(s, sign + digits);
 }
 
-QString formatNumber(const NumberSpec& s, const QVariant& value, double number) {
+QString formatNumber(const NumberPattern& s, const QVariant& value, double number) {
     if (s.type == QLatin1Char('g') || s.type == QLatin1Char('e')) return pad(s, FloatToStr(number));
     if (value.metaType() == QMetaType::fromType<Currency>()) {
         const Currency c = value.value<Currency>();
@@ -98,8 +98,8 @@ QString formatDate(const QString& pattern, const QVariant& value) {
 
 }  // namespace
 
-QString FormatNumberSpec(const QString& spec, double value) {
-    return formatNumber(parseSpec(spec), QVariant(value), value);
+QString FormatNumberPattern(const QString& pattern, double value) {
+    return formatNumber(parsePattern(pattern), QVariant(value), value);
 }
 
 QString FormatValue(const DisplayFormat& format, const QVariant& value) {
@@ -108,10 +108,10 @@ QString FormatValue(const DisplayFormat& format, const QVariant& value) {
         case DisplayFormat::None:
             return ReportValueText(value);
         case DisplayFormat::Numeric: {
-            const NumberSpec spec = parseSpec(format.format);
+            const NumberPattern pattern = parsePattern(format.format);
             const std::optional<double> number = ReportValueNumber(value);
             if (!number) return ReportValueText(value);
-            return formatNumber(spec, value, *number);
+            return formatNumber(pattern, value, *number);
         }
         case DisplayFormat::DateTime:
             return formatDate(format.format, value);

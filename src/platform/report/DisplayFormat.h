@@ -25,8 +25,8 @@ struct DisplayFormat {
 // plain text.
 QString FormatValue(const DisplayFormat& format, const QVariant& value);
 
-// One numeric spec applied to a number; throws EReportError for a spec it
+// One numeric pattern applied to a number; throws EReportError for a pattern it
 // does not know.
-QString FormatNumberSpec(const QString& spec, double value);
+QString FormatNumberPattern(const QString& pattern, double value);
 
 }  // namespace zefra::report

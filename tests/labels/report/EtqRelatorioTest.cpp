@@ -2,32 +2,17 @@
 
 #include "labels/EtqFonte.h"
 #include "labels/EtqRelatorio.h"
+#include "labels/report/EtqTeste.h"
 #include "platform/report/ReportPrepare.h"
 #include "support/TestSupport.h"
 
 using namespace zefra;
 using namespace zefra::report;
+using zefra::test::etiqueta;
+using zefra::test::item;
 using namespace zefra::unit_literals;
 
 namespace {
-
-TLayoutEtq etiqueta(double larg, double alt, int colunas = 1) {
-    TLayoutEtq l;
-    l.Nome = QStringLiteral("Teste");
-    l.Larg = Millimetres(larg);
-    l.Alt = Millimetres(alt);
-    l.Colunas = colunas;
-    return l;
-}
-
-TItemEtq item(TTipoItemEtq tipo, double x, double y, double l, double a) {
-    TItemEtq i = ItemPadrao(tipo);
-    i.X = Millimetres(x);
-    i.Y = Millimetres(y);
-    i.L = Millimetres(l);
-    i.A = Millimetres(a);
-    return i;
-}
 
 double mm(double units) {
     return units / kEtqUnidadesPorMm;

@@ -1,0 +1,174 @@
+// 50 pages of 200 product records shaped like the ERP's product register:
+// parsed, flattened into TTabelaOmie rows and filled into a client dataset,
+// against a bare parse of the same bytes. Prints both times and the ratio
+// (goal: at most 3).
+#include <nlohmann/json.hpp>
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "erp/json/JsonValue.h"
+#include "erp/json/OmieAcesso.h"
+#include "erp/json/TTabelaOmie.h"
+#include "platform/dataset/ClientDataSet.h"
+
+using namespace zefra;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr int kPages = 50;
+constexpr int kPerPage = 200;
+
+nlohmann::ordered_json product(int n) {
+    nlohmann::ordered_json p;
+    p["aliquota_cofins"] = 0;
+    p["aliquota_ibpt"] = 0;
+    p["aliquota_icms"] = 18;
+    p["aliquota_pis"] = 0;
+    p["altura"] = 0.1 * (n % 7);
+    p["bloqueado"] = "N";
+    p["bloquear_exclusao"] = "N";
+    auto caracteristicas = nlohmann::ordered_json::array();
+    for (int c = 0; c < n % 4; ++c)
+        caracteristicas.push_back(
+            {{"cCodIntCaract", ""},
+             {"cConteudo", "Valor " + std::to_string(c)},
+             {"cExibirItemNF", "N"},
+             {"cExibirItemPedido", "N"},
+             {"cExibirOrdemProd", "N"},
+             {"cNomeCaract", c == 0 ? "Cor" : "Atributo " + std::to_string(c)},
+             {"nCodCaract", 2486200 + c}});
+    p["caracteristicas"] = caracteristicas;
+    p["cest"] = "";
+    p["cfop"] = "5.102";
+    p["codInt_familia"] = "";
+    char code[16];
+    std::snprintf(code, sizeof code, "PRD%05d", n);
+    p["codigo"] = code;
+    p["codigo_beneficio"] = "";
+    p["codigo_familia"] = 2486100 + n % 12;
+    p["codigo_produto"] = 2485869 + n;
+    p["codigo_produto_integracao"] = "";
+    p["csosn_icms"] = "";
+    p["cst_cofins"] = "";
+    p["cst_icms"] = "";
+    p["cst_pis"] = "";
+    p["dadosIbpt"] = {{"aliqEstadual", 0}, {"aliqFederal", 0}, {"aliqMunicipal", 0}, {"chave", ""},
+                      {"fonte", ""},       {"valido_ate", ""}, {"versao", ""}};
+    p["descr_detalhada"] = n % 5 == 0 ? "Descrição detalhada do produto\r\ncom duas linhas" : "";
+    p["descricao"] = "Cabo Flexível " + std::to_string(n % 50) + " mm² Azul";
+    p["descricao_familia"] = "Cabos e fios";
+    p["dias_crossdocking"] = 0;
+    p["dias_garantia"] = 90;
+    p["ean"] = "789" + std::to_string(1000000000 + n);
+    p["estoque_minimo"] = 5;
+    p["exibir_descricao_nfe"] = "N";
+    p["exibir_descricao_pedido"] = "N";
+    auto imagens = nlohmann::ordered_json::array();
+    for (int i = 0; i < n % 3; ++i)
+        imagens.push_back({{"url_imagem", "https://imagens.exemplo.com.br/" + std::string(code) +
+                                              "-" + std::to_string(i) + ".jpg"}});
+    p["imagens"] = imagens;
+    p["importado_api"] = "N";
+    p["info"] = {{"dAlt", "02/12/2026"}, {"dInc", "10/01/2025"}, {"hAlt", "09:12:44"},
+                 {"hInc", "14:20:01"},   {"uAlt", "P000012345"}, {"uInc", "P000012345"}};
+    p["inativo"] = n % 17 == 0 ? "S" : "N";
+    p["indicador_escala"] = "";
+    p["largura"] = 0;
+    p["lead_time"] = 0;
+    p["marca"] = "Condulux";
+    p["modelo"] = "";
+    p["ncm"] = "8544.49.00";
+    p["obs_internas"] = "";
+    p["origem_mercadoria"] = "0";
+    p["peso_bruto"] = 0.25;
+    p["peso_liq"] = 0.2;
+    p["profundidade"] = 0;
+    p["quantidade_estoque"] = n % 40;
+    p["recomendacoes_fiscais"] = {{"cupom_fiscal", "S"},
+                                  {"id_cest", ""},
+                                  {"id_preco_tabelado", 0},
+                                  {"market_place", "N"},
+                                  {"origem_mercadoria", 0}};
+    p["red_base_cofins"] = 0;
+    p["red_base_icms"] = 0;
+    p["red_base_pis"] = 0;
+    auto tags = nlohmann::ordered_json::array();
+    if (n % 2) tags.push_back({{"tag", "cabos"}});
+    p["tags"] = tags;
+    p["tipoItem"] = "00";
+    p["unidade"] = "UN";
+    p["valor_unitario"] = 10.5 + n % 100;
+    return p;
+}
+
+std::vector<QByteArray> makePages() {
+    std::vector<QByteArray> pages;
+    for (int page = 1; page <= kPages; ++page) {
+        nlohmann::ordered_json reply;
+        reply["pagina"] = page;
+        reply["total_de_paginas"] = kPages;
+        reply["registros"] = kPerPage;
+        reply["total_de_registros"] = kPages * kPerPage;
+        auto records = nlohmann::ordered_json::array();
+        for (int i = 0; i < kPerPage; ++i)
+            records.push_back(product((page - 1) * kPerPage + i + 1));
+        reply["produto_servico_cadastro"] = records;
+        pages.push_back(QByteArray::fromStdString(reply.dump()));
+    }
+    return pages;
+}
+
+double bareParse(const std::vector<QByteArray>& pages) {
+    const auto start = Clock::now();
+    size_t count = 0;
+    for (const QByteArray& page : pages) {
+        const auto reply = nlohmann::json::parse(page.constBegin(), page.constEnd());
+        count += reply["produto_servico_cadastro"].size();
+    }
+    if (count != static_cast<size_t>(kPages * kPerPage)) std::abort();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double rowsAndDataSet(const std::vector<QByteArray>& pages, int& rows, int& columns) {
+    const auto start = Clock::now();
+    TTabelaOmie tabela;
+    for (const QByteArray& page : pages) {
+        const auto reply = parseJson(page);
+        const JsonValue* records = fJArr(&*reply, QStringLiteral("produto_servico_cadastro"));
+        for (const JsonValue& record : records->items())
+            tabela.Linhas().push_back(tabela.NovaLinha(record));
+    }
+    TClientDataSet dataSet;
+    tabela.PreencheDataSet(dataSet, {});
+    rows = dataSet.RecordCount();
+    columns = dataSet.FieldCount();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const std::vector<QByteArray> pages = makePages();
+    qint64 bytes = 0;
+    for (const QByteArray& p : pages) bytes += p.size();
+
+    constexpr int kRuns = 5;
+    double bare = 1e9, ours = 1e9;
+    int rows = 0, columns = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        bare = std::min(bare, bareParse(pages));
+        ours = std::min(ours, rowsAndDataSet(pages, rows, columns));
+    }
+    std::printf("json_rows: %d pages x %d records, %.1f MiB, %d rows x %d columns\n", kPages,
+                kPerPage, bytes / 1048576.0, rows, columns);
+    std::printf("  bare parse (nlohmann::json):              %8.1f ms\n", bare * 1000);
+    std::printf("  parse + TTabelaOmie rows + filled dataset: %8.1f ms\n", ours * 1000);
+    std::printf("  ratio: %.2f (goal: at most 3)\n", ours / bare);
+    return 0;
+}
