@@ -28,7 +28,8 @@ QString firebirdNotRunning() {
     return QStringLiteral(
         "FIREBIRD 2.5 não está ativo\n\n"
         "- Se já estiver instalado, ative-o no PAINEL DE CONTROLE do windows\n\n"
-        "- Se NÃO estiver instalado, instale o programa C:\\Zefra\\Firebird-2.5.2.26539_0_Win32.exe");
+        "- Se NÃO estiver instalado, instale o programa "
+        "C:\\Zefra\\Firebird-2.5.2.26539_0_Win32.exe");
 }
 
 bool onWindows() {
@@ -40,7 +41,8 @@ bool onWindows() {
 }
 
 // A setting read once: the value in the file, or the default when blank.
-QString setting(const QString& config, const QString& section, const QString& key, const QString& fallback) {
+QString setting(const QString& config, const QString& section, const QString& key,
+                const QString& fallback) {
     QString v = fLerINI(config, section, key);
     return Empty(v) ? fallback : v;
 }
@@ -95,8 +97,12 @@ DataSetModel* newSource(TClientDataSet* ds, QObject* owner, const char* name) {
 
 }  // namespace
 
-QString configFileName() { return pubPATH + QStringLiteral("Config.INI"); }
-QString accountsFileName() { return pubPATH + QStringLiteral("Aplicativos.ini"); }
+QString configFileName() {
+    return pubPATH + QStringLiteral("Config.INI");
+}
+QString accountsFileName() {
+    return pubPATH + QStringLiteral("Aplicativos.ini");
+}
 
 QString firebirdDefaultDatabase(const QString& config) {
     return setting(config, QStringLiteral("FIREBIRD"), QStringLiteral("BANCO_PADRAO"),
@@ -117,13 +123,17 @@ QString firebirdServerProcess(const QString& config) {
 
 QString firebirdPassword(const QString& config) {
     IniFile ini(config);
-    if (!ini.valueExists(QStringLiteral("FIREBIRD"), QStringLiteral("PASSWORD"))) return QStringLiteral("masterkey");
-    return zefra::fCriptografia(QStringLiteral("D"), ini.readString(QStringLiteral("FIREBIRD"), QStringLiteral("PASSWORD")));
+    if (!ini.valueExists(QStringLiteral("FIREBIRD"), QStringLiteral("PASSWORD")))
+        return QStringLiteral("masterkey");
+    return zefra::fCriptografia(QStringLiteral("D"), ini.readString(QStringLiteral("FIREBIRD"),
+                                                                    QStringLiteral("PASSWORD")));
 }
 
 TDM::TDM(QObject* parent) : QObject(parent) {
     setObjectName(QStringLiteral("DM"));
-    terminate = [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); };
+    terminate = [] {
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    };
     ZConnect = new DbConnection(this);
     ZConnect->setObjectName(QStringLiteral("ZConnect"));
     ZConnect->setProtocol(QStringLiteral("sqlite-3"));
@@ -140,10 +150,17 @@ TDM::TDM(QObject* parent) : QObject(parent) {
     DSAplicativos = newSource(Aplicativos, this, "DSAplicativos");
 
     CDSEmp = newDataSet(this, "CDSEmp");
-    for (const auto& [name, size] : {std::pair{"EMP_CNPJ", 50}, {"EMP_RAZAO", 200}, {"EMP_FANTASIA", 200},
-                                     {"EMP_INSCRICAO", 50}, {"EMP_ENDERECO", 200}, {"EMP_BAIRRO", 200},
-                                     {"EMP_CIDADE", 200}, {"EMP_CEP", 20}, {"EMP_TELEFONE", 50},
-                                     {"EMP_EMAIL", 200}, {"EMP_SITE", 200}})
+    for (const auto& [name, size] : {std::pair{"EMP_CNPJ", 50},
+                                     {"EMP_RAZAO", 200},
+                                     {"EMP_FANTASIA", 200},
+                                     {"EMP_INSCRICAO", 50},
+                                     {"EMP_ENDERECO", 200},
+                                     {"EMP_BAIRRO", 200},
+                                     {"EMP_CIDADE", 200},
+                                     {"EMP_CEP", 20},
+                                     {"EMP_TELEFONE", 50},
+                                     {"EMP_EMAIL", 200},
+                                     {"EMP_SITE", 200}})
         CDSEmp->FieldDefs().Add(QString::fromLatin1(name), ftString, size);
 
     CDSProduto = newDataSet(this, "CDSProduto");
@@ -164,7 +181,8 @@ TDM::TDM(QObject* parent) : QObject(parent) {
 
     OpenTextFileDialog1.title = QStringLiteral("Arquivo");
     OpenTextFileDialog1.initialDir =
-        onWindows() ? QStringLiteral("C:/") : QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+        onWindows() ? QStringLiteral("C:/")
+                    : QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
 }
 
 TDM::~TDM() {
@@ -241,7 +259,8 @@ void TDM::connectFirebird(const QString& config, const QString& databasePath) {
         if (int colon = host.indexOf(QLatin1Char(':')); colon > 0) host = host.left(colon);
         ZConnect->setHostName(host.trimmed());
         ZConnect->setDatabase(databasePath);
-        ZConnect->setPort(StrToInt(fLerINI(config, QStringLiteral("FIREBIRD"), QStringLiteral("PORTA"))));
+        ZConnect->setPort(
+            StrToInt(fLerINI(config, QStringLiteral("FIREBIRD"), QStringLiteral("PORTA"))));
         ZConnect->setUser(QStringLiteral("SYSDBA"));
         ZConnect->setPassword(firebirdPassword(config));
         ZConnect->setLibraryLocation(pubPATH + QStringLiteral("gds32.dll"));
@@ -254,9 +273,12 @@ void TDM::connectMySQL(const QString& config) {
     guardedConnect([&] {
         ZConnect->setHostName(fLerINI(config, QStringLiteral("MYSQL"), QStringLiteral("HOSTNAME")));
         ZConnect->setDatabase(fLerINI(config, QStringLiteral("MYSQL"), QStringLiteral("DATABASE")));
-        ZConnect->setPort(StrToInt(fLerINI(config, QStringLiteral("MYSQL"), QStringLiteral("PORT"))));
+        ZConnect->setPort(
+            StrToInt(fLerINI(config, QStringLiteral("MYSQL"), QStringLiteral("PORT"))));
         ZConnect->setUser(fLerINI(config, QStringLiteral("MYSQL"), QStringLiteral("USER")));
-        ZConnect->setPassword(fCriptografia(QStringLiteral("D"), fLerINI(config, QStringLiteral("MYSQL"), QStringLiteral("PASSWORD"))));
+        ZConnect->setPassword(
+            fCriptografia(QStringLiteral("D"),
+                          fLerINI(config, QStringLiteral("MYSQL"), QStringLiteral("PASSWORD"))));
         ZConnect->setLibraryLocation(pubPATH + QStringLiteral("libmysql55.dll"));
         ZConnect->setProtocol(QStringLiteral("mysql-5"));
         ZConnect->Connect();
@@ -266,7 +288,8 @@ void TDM::connectMySQL(const QString& config) {
 void TDM::connectSQLite(const QString& databasePath) {
     // The seed never goes over an existing file; a failed copy leaves SQLite
     // to create an empty database.
-    if (!QFileInfo::exists(databasePath)) QFile::copy(pubPATH + QStringLiteral("__ZFdados.dat"), databasePath);
+    if (!QFileInfo::exists(databasePath))
+        QFile::copy(pubPATH + QStringLiteral("__ZFdados.dat"), databasePath);
     guardedConnect([&] {
         ZConnect->setLibraryLocation(pubPATH + QStringLiteral("sqlite3.dll"));
         ZConnect->setDatabase(databasePath);
@@ -303,11 +326,17 @@ void TDM::pMostraMsg(QWidget* panel, const QString& text) {
     QCoreApplication::processEvents();
 }
 
-bool TDM::fGetProcess(const QString& exeName) { return processRunning(exeName); }
+bool TDM::fGetProcess(const QString& exeName) {
+    return processRunning(exeName);
+}
 
-QString TDM::fCriptografia(const QString& mode, const QString& text) { return zefra::fCriptografia(mode, text); }
+QString TDM::fCriptografia(const QString& mode, const QString& text) {
+    return zefra::fCriptografia(mode, text);
+}
 
-void TDM::fOrdenarClientDataSet(QTableView* grid, int column) { DoubleClickTitleGrid(grid, column); }
+void TDM::fOrdenarClientDataSet(QTableView* grid, int column) {
+    DoubleClickTitleGrid(grid, column);
+}
 
 void TDM::pDadosEmpresa() {
     CDSEmp->CreateDataSet();
@@ -328,7 +357,9 @@ void TDM::pDadosEmpresa() {
     ZQuery->Close();
 }
 
-bool TDM::accountsOpen() const { return Aplicativos->Active(); }
+bool TDM::accountsOpen() const {
+    return Aplicativos->Active();
+}
 
 std::vector<AccountRow> TDM::accounts() {
     std::vector<AccountRow> rows;

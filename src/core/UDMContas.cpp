@@ -41,31 +41,41 @@ void TDM::pCarregarAplicativos() {
         if (enciphered(secret)) {
             QString plain = fDescriptografar(secret);
             if (plain.isEmpty())
-                problems << QStringLiteral("A chave secreta (APP_SECRET) da conta [%1] não pôde ser lida: %2. "
-                                           "Digite-a de novo no arquivo.")
+                problems << QStringLiteral(
+                                "A chave secreta (APP_SECRET) da conta [%1] não pôde ser lida: %2. "
+                                "Digite-a de novo no arquivo.")
                                 .arg(section, pubCriptoUltimoErro);
             secret = plain;
         } else if (!secret.isEmpty()) {
             try {
                 file.writeString(section, QStringLiteral("APP_SECRET"), fCriptografar(secret));
             } catch (const ECripto& e) {
-                problems << QStringLiteral("A chave secreta da conta [%1] ficou sem criptografia: %2").arg(section, e.text());
+                problems << QStringLiteral(
+                                "A chave secreta da conta [%1] ficou sem criptografia: %2")
+                                .arg(section, e.text());
             } catch (const IniWriteError& e) {
-                problems << QStringLiteral("A chave secreta da conta [%1] ficou sem criptografia: %2").arg(section, e.text());
+                problems << QStringLiteral(
+                                "A chave secreta da conta [%1] ficou sem criptografia: %2")
+                                .arg(section, e.text());
             }
         }
         Aplicativos->Append();
-        Aplicativos->FieldByName(QStringLiteral("ds_app")).setAsString(FDefault(file.readString(section, QStringLiteral("NOME")), section));
+        Aplicativos->FieldByName(QStringLiteral("ds_app"))
+            .setAsString(FDefault(file.readString(section, QStringLiteral("NOME")), section));
         Aplicativos->FieldByName(QStringLiteral("cd_key")).setAsString(key);
         Aplicativos->FieldByName(QStringLiteral("cd_secret")).setAsString(secret);
-        Aplicativos->FieldByName(QStringLiteral("cd_cnpj")).setAsString(file.readString(section, QStringLiteral("CNPJ")));
-        Aplicativos->FieldByName(QStringLiteral("cd_codigo")).setAsString(file.readString(section, QStringLiteral("CODIGO")));
+        Aplicativos->FieldByName(QStringLiteral("cd_cnpj"))
+            .setAsString(file.readString(section, QStringLiteral("CNPJ")));
+        Aplicativos->FieldByName(QStringLiteral("cd_codigo"))
+            .setAsString(file.readString(section, QStringLiteral("CODIGO")));
         Aplicativos->FieldByName(QStringLiteral("emailcontrato"))
             .setAsString(file.readString(section, QStringLiteral("EMAIL_CONTRATO")));
         Aplicativos->Post();
     }
     Aplicativos->First();
-    if (!problems.isEmpty()) ShowMessage(QStringLiteral("%1\n\n%2").arg(accountsFileName(), problems.join(QStringLiteral("\n\n"))));
+    if (!problems.isEmpty())
+        ShowMessage(QStringLiteral("%1\n\n%2")
+                        .arg(accountsFileName(), problems.join(QStringLiteral("\n\n"))));
 }
 
 }  // namespace zefra

@@ -58,7 +58,8 @@ void pSizeDBGrid(QTableView* grid, const QString& fileName, const QString& mode)
     const int columns = grid->model()->columnCount();
     if (mode == QLatin1String("GRAVAR")) {
         for (int i = 0; i < columns; ++i)
-            fGravarINI(fileName, section, QString::number(i), QString::number(grid->columnWidth(i)));
+            fGravarINI(fileName, section, QString::number(i),
+                       QString::number(grid->columnWidth(i)));
     } else if (mode == QLatin1String("LER")) {
         grid->setUpdatesEnabled(false);
         for (int i = 0; i < columns; ++i) {
@@ -79,7 +80,8 @@ bool displayedNumber(const QString& text, double& value, QString& format) {
     if (s.startsWith(r.currencySymbol)) s = s.mid(r.currencySymbol.size()).trimmed();
     if (s.startsWith(QLatin1Char('-')) && s.mid(1).trimmed().startsWith(r.currencySymbol))
         s = QLatin1Char('-') + s.mid(1).trimmed().mid(r.currencySymbol.size()).trimmed();
-    const bool grouped = s.contains(r.thousandSeparator) && r.thousandSeparator != r.decimalSeparator;
+    const bool grouped =
+        s.contains(r.thousandSeparator) && r.thousandSeparator != r.decimalSeparator;
     if (grouped) s.remove(r.thousandSeparator);
     const int point = s.indexOf(r.decimalSeparator);
     const int decimals = point < 0 ? 0 : static_cast<int>(s.size()) - point - 1;
@@ -101,7 +103,8 @@ QString pExpXLS(TClientDataSet& dataSet, const QString& fileName) {
     if (n > 0) {
         for (int c = 0; c < n; ++c) {
             sheet.writeText(0, c, dataSet.Fields(c).DisplayName(), true);
-            sheet.setColumnWidth(c, std::min(std::max(dataSet.Fields(c).DisplayWidth(), 8), 60) + 2);
+            sheet.setColumnWidth(c,
+                                 std::min(std::max(dataSet.Fields(c).DisplayWidth(), 8), 60) + 2);
         }
         const TBookmark here = dataSet.GetBookmark();
         dataSet.DisableControls();
@@ -116,11 +119,14 @@ QString pExpXLS(TClientDataSet& dataSet, const QString& fileName) {
                     QString format;
                     if (isNumericType(f.DataType()) && displayedNumber(text, number, format)) {
                         sheet.writeNumber(row, c, number, format);
-                    } else if ((f.DataType() == ftDate || f.DataType() == ftDateTime) && f.DisplayFormat().isEmpty()) {
+                    } else if ((f.DataType() == ftDate || f.DataType() == ftDateTime) &&
+                               f.DisplayFormat().isEmpty()) {
                         const QDateTime dt = f.AsDateTime();
-                        const bool withTime = f.DataType() == ftDateTime && dt.time() != QTime(0, 0);
-                        sheet.writeDateTime(row, c, dt, withTime ? QStringLiteral("dd/mm/yyyy hh:mm:ss")
-                                                                : QStringLiteral("dd/mm/yyyy"));
+                        const bool withTime =
+                            f.DataType() == ftDateTime && dt.time() != QTime(0, 0);
+                        sheet.writeDateTime(row, c, dt,
+                                            withTime ? QStringLiteral("dd/mm/yyyy hh:mm:ss")
+                                                     : QStringLiteral("dd/mm/yyyy"));
                     } else {
                         sheet.writeText(row, c, text);
                     }

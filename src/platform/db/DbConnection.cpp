@@ -20,15 +20,20 @@ QString errorText(const QSqlError& e) {
 
 }  // namespace
 
-DbConnection::DbConnection(QObject* parent) : QObject(parent), connectionName_(nextConnectionName()) {}
+DbConnection::DbConnection(QObject* parent)
+    : QObject(parent), connectionName_(nextConnectionName()) {}
 
-DbConnection::~DbConnection() { Disconnect(); }
+DbConnection::~DbConnection() {
+    Disconnect();
+}
 
 DbConnection::Kind DbConnection::kind() const {
     const QString p = protocol_.trimmed().toLower();
     if (p.startsWith(QLatin1String("sqlite"))) return Kind::SQLite;
-    if (p.startsWith(QLatin1String("firebird")) || p.startsWith(QLatin1String("interbase"))) return Kind::Firebird;
-    if (p.startsWith(QLatin1String("mysql")) || p.startsWith(QLatin1String("mariadb"))) return Kind::MySQL;
+    if (p.startsWith(QLatin1String("firebird")) || p.startsWith(QLatin1String("interbase")))
+        return Kind::Firebird;
+    if (p.startsWith(QLatin1String("mysql")) || p.startsWith(QLatin1String("mariadb")))
+        return Kind::MySQL;
     return Kind::Unknown;
 }
 
@@ -36,17 +41,24 @@ void DbConnection::Connect() {
     Disconnect();
     QString driver;
     switch (kind()) {
-        case Kind::SQLite: driver = QStringLiteral("QSQLITE"); break;
-        case Kind::Firebird: driver = QStringLiteral("QIBASE"); break;
+        case Kind::SQLite:
+            driver = QStringLiteral("QSQLITE");
+            break;
+        case Kind::Firebird:
+            driver = QStringLiteral("QIBASE");
+            break;
         case Kind::MySQL:
-            driver = QSqlDatabase::isDriverAvailable(QStringLiteral("QMYSQL")) ? QStringLiteral("QMYSQL")
-                                                                              : QStringLiteral("QMARIADB");
+            driver = QSqlDatabase::isDriverAvailable(QStringLiteral("QMYSQL"))
+                         ? QStringLiteral("QMYSQL")
+                         : QStringLiteral("QMARIADB");
             break;
         case Kind::Unknown:
-            throw EDatabaseError(QStringLiteral("Protocolo de banco de dados desconhecido: '%1'").arg(protocol_));
+            throw EDatabaseError(
+                QStringLiteral("Protocolo de banco de dados desconhecido: '%1'").arg(protocol_));
     }
     if (!QSqlDatabase::isDriverAvailable(driver))
-        throw EDatabaseError(QStringLiteral("O driver %1 do Qt SQL não está instalado").arg(driver));
+        throw EDatabaseError(
+            QStringLiteral("O driver %1 do Qt SQL não está instalado").arg(driver));
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(driver, connectionName_);
         db.setDatabaseName(database_);
@@ -58,7 +70,8 @@ void DbConnection::Connect() {
         }
         if (kind() == Kind::Firebird) db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
         // A server that does not answer gives up after a while instead of freezing the counter.
-        if (kind() == Kind::MySQL) db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=15"));
+        if (kind() == Kind::MySQL)
+            db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=15"));
         if (!db.open()) {
             QString text = errorText(db.lastError());
             db = QSqlDatabase();

@@ -29,7 +29,8 @@ QStringList sqlParameterNames(const QString& sql) {
             i = sql.indexOf(QStringLiteral("*/"), i + 2);
             if (i < 0) break;
             ++i;
-        } else if (c == QLatin1Char(':') && i + 1 < n && (sql[i + 1].isLetter() || sql[i + 1] == QLatin1Char('_')) &&
+        } else if (c == QLatin1Char(':') && i + 1 < n &&
+                   (sql[i + 1].isLetter() || sql[i + 1] == QLatin1Char('_')) &&
                    (i == 0 || sql[i - 1] != QLatin1Char(':'))) {
             qsizetype b = i + 1, e = b;
             while (e < n && (sql[e].isLetterOrNumber() || sql[e] == QLatin1Char('_'))) ++e;
@@ -56,32 +57,43 @@ enum class ColumnKind { Unknown, Text, Integer, Large, Real, Date, Time, DateTim
 ColumnKind kindOf(QMetaType::Type t) {
     switch (t) {
         case QMetaType::QString:
-        case QMetaType::QChar: return ColumnKind::Text;
+        case QMetaType::QChar:
+            return ColumnKind::Text;
         case QMetaType::Int:
         case QMetaType::UInt:
         case QMetaType::Short:
         case QMetaType::UShort:
         case QMetaType::Char:
         case QMetaType::SChar:
-        case QMetaType::UChar: return ColumnKind::Integer;
+        case QMetaType::UChar:
+            return ColumnKind::Integer;
         case QMetaType::Long:
         case QMetaType::ULong:
         case QMetaType::LongLong:
-        case QMetaType::ULongLong: return ColumnKind::Large;
+        case QMetaType::ULongLong:
+            return ColumnKind::Large;
         case QMetaType::Double:
-        case QMetaType::Float: return ColumnKind::Real;
-        case QMetaType::QDate: return ColumnKind::Date;
-        case QMetaType::QTime: return ColumnKind::Time;
-        case QMetaType::QDateTime: return ColumnKind::DateTime;
-        case QMetaType::Bool: return ColumnKind::Boolean;
-        case QMetaType::QByteArray: return ColumnKind::Bytes;
-        default: return ColumnKind::Unknown;
+        case QMetaType::Float:
+            return ColumnKind::Real;
+        case QMetaType::QDate:
+            return ColumnKind::Date;
+        case QMetaType::QTime:
+            return ColumnKind::Time;
+        case QMetaType::QDateTime:
+            return ColumnKind::DateTime;
+        case QMetaType::Bool:
+            return ColumnKind::Boolean;
+        case QMetaType::QByteArray:
+            return ColumnKind::Bytes;
+        default:
+            return ColumnKind::Unknown;
     }
 }
 
 }  // namespace
 
-DbQuery::DbQuery(DbConnection* connection, QObject* parent) : TClientDataSet(parent), connection_(connection) {
+DbQuery::DbQuery(DbConnection* connection, QObject* parent)
+    : TClientDataSet(parent), connection_(connection) {
     setLogChanges(false);
 }
 
@@ -120,10 +132,26 @@ void DbQuery::Open() {
     if (!q.exec()) throw EDatabaseError(q.lastError().text().trimmed());
     const QSqlRecord record = q.record();
     const int columns = record.count();
+    // Firebird hands CHAR(n) values back padded with blanks to the column's
+    // byte length; the padding is not part of the value ("N   " is "N").
+    std::vector<bool> padded(static_cast<size_t>(columns), false);
+    if (connection_->kind() == DbConnection::Kind::Firebird)
+        for (int c = 0; c < columns; ++c)
+            padded[static_cast<size_t>(c)] = (record.field(c).typeID() & ~1) == 452;
     std::vector<std::vector<QVariant>> rows;
     while (q.next()) {
         std::vector<QVariant> row(static_cast<size_t>(columns));
-        for (int c = 0; c < columns; ++c) row[static_cast<size_t>(c)] = q.value(c);
+        for (int c = 0; c < columns; ++c) {
+            QVariant v = q.value(c);
+            if (padded[static_cast<size_t>(c)] && v.metaType().id() == QMetaType::QString) {
+                QString s = v.toString();
+                qsizetype end = s.size();
+                while (end > 0 && s[end - 1] == QLatin1Char(' ')) --end;
+                s.truncate(end);
+                v = s;
+            }
+            row[static_cast<size_t>(c)] = v;
+        }
         rows.push_back(std::move(row));
     }
     rowsAffected_ = static_cast<int>(rows.size());
@@ -140,15 +168,23 @@ void DbQuery::Open() {
             if (v.isNull()) continue;
             longest = std::max(longest, static_cast<int>(v.toString().size()));
             ColumnKind vk = kindOf(static_cast<QMetaType::Type>(v.metaType().id()));
-            auto whole = [](ColumnKind x) { return x == ColumnKind::Integer || x == ColumnKind::Large; };
-            if (k == ColumnKind::Unknown) k = vk;
-            else if (k == vk) continue;
-            else if (whole(k) && whole(vk)) k = ColumnKind::Large;
+            auto whole = [](ColumnKind x) {
+                return x == ColumnKind::Integer || x == ColumnKind::Large;
+            };
+            if (k == ColumnKind::Unknown)
+                k = vk;
+            else if (k == vk)
+                continue;
+            else if (whole(k) && whole(vk))
+                k = ColumnKind::Large;
             // SQLite keeps 0 of a numeric column as an integer beside 1500.25.
-            else if ((whole(k) && vk == ColumnKind::Real) || (k == ColumnKind::Real && whole(vk))) k = ColumnKind::Real;
-            else k = ColumnKind::Text;
+            else if ((whole(k) && vk == ColumnKind::Real) || (k == ColumnKind::Real && whole(vk)))
+                k = ColumnKind::Real;
+            else
+                k = ColumnKind::Text;
         }
-        if (k == ColumnKind::Unknown) k = kindOf(static_cast<QMetaType::Type>(record.field(c).metaType().id()));
+        if (k == ColumnKind::Unknown)
+            k = kindOf(static_cast<QMetaType::Type>(record.field(c).metaType().id()));
         if (k == ColumnKind::Unknown) k = ColumnKind::Text;
         kinds[static_cast<size_t>(c)] = k;
         QString name = record.fieldName(c);
@@ -164,15 +200,32 @@ void DbQuery::Open() {
                 type = size > 8000 ? ftWideMemo : ftWideString;
                 break;
             }
-            case ColumnKind::Integer: type = ftInteger; break;
-            case ColumnKind::Large: type = ftLargeint; break;
-            case ColumnKind::Real: type = ftFloat; break;
-            case ColumnKind::Date: type = ftDate; break;
-            case ColumnKind::Time: type = ftTime; break;
-            case ColumnKind::DateTime: type = ftDateTime; break;
-            case ColumnKind::Boolean: type = ftBoolean; break;
-            case ColumnKind::Bytes: type = ftBlob; break;
-            case ColumnKind::Unknown: break;
+            case ColumnKind::Integer:
+                type = ftInteger;
+                break;
+            case ColumnKind::Large:
+                type = ftLargeint;
+                break;
+            case ColumnKind::Real:
+                type = ftFloat;
+                break;
+            case ColumnKind::Date:
+                type = ftDate;
+                break;
+            case ColumnKind::Time:
+                type = ftTime;
+                break;
+            case ColumnKind::DateTime:
+                type = ftDateTime;
+                break;
+            case ColumnKind::Boolean:
+                type = ftBoolean;
+                break;
+            case ColumnKind::Bytes:
+                type = ftBlob;
+                break;
+            case ColumnKind::Unknown:
+                break;
         }
         FieldDefs().Add(name, type, size);
     }
@@ -184,8 +237,9 @@ void DbQuery::Open() {
         for (int c = 0; c < columns; ++c) {
             const QVariant& v = row[static_cast<size_t>(c)];
             if (v.isNull()) continue;
-            FieldValue value = kinds[static_cast<size_t>(c)] == ColumnKind::Text ? FieldValue(v.toString())
-                                                                               : FieldValue::fromVariant(v);
+            FieldValue value = kinds[static_cast<size_t>(c)] == ColumnKind::Text
+                                   ? FieldValue(v.toString())
+                                   : FieldValue::fromVariant(v);
             Fields(c).setValue(value);
         }
         Post();

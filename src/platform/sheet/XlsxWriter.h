@@ -3,11 +3,9 @@
 #include <QDateTime>
 #include <QHash>
 #include <QString>
+#include <QStringList>
+#include <map>
 #include <stdexcept>
-
-struct lxw_workbook;
-struct lxw_worksheet;
-struct lxw_format;
 
 namespace zefra {
 
@@ -18,15 +16,13 @@ public:
     QString text() const { return QString::fromUtf8(what()); }
 };
 
-// Writes one .xlsx workbook with one sheet. Rows and columns are 0-based.
-// Nothing is on disk until save(), which raises ESheetError when the file
-// cannot be written.
+// Writes one .xlsx workbook with one sheet (Office Open XML, zipped with the
+// program's zip library). Rows and columns are 0-based. Nothing is on disk
+// until save(), which replaces the file whole or leaves it as it was, and
+// raises ESheetError when it cannot be written.
 class XlsxWriter {
 public:
     explicit XlsxWriter(const QString& fileName, const QString& sheetName = QString());
-    ~XlsxWriter();
-    XlsxWriter(const XlsxWriter&) = delete;
-    XlsxWriter& operator=(const XlsxWriter&) = delete;
 
     void writeText(int row, int column, const QString& text, bool bold = false);
     // numberFormat in spreadsheet notation ("#,##0.00"); empty for General.
@@ -36,13 +32,28 @@ public:
     void save();
 
 private:
-    lxw_format* format(const QString& numberFormat, bool bold);
+    struct Cell {
+        bool text = false;
+        int sharedString = 0;
+        double number = 0;
+        int style = 0;
+    };
+    int style(const QString& numberFormat, bool bold);
+    QByteArray sheetXml() const;
+    QByteArray stylesXml() const;
+    QByteArray sharedStringsXml() const;
 
     QString fileName_;
-    QByteArray fileNameBytes_;
-    lxw_workbook* book_ = nullptr;
-    lxw_worksheet* sheet_ = nullptr;
-    QHash<QString, lxw_format*> formats_;
+    QString sheetName_;
+    std::map<int, std::map<int, Cell>> rows_;
+    std::map<int, double> widths_;
+    QStringList strings_;
+    QHash<QString, int> stringIndex_;
+    struct Style {
+        QString numberFormat;
+        bool bold;
+    };
+    std::vector<Style> styles_{{QString(), false}};
 };
 
 }  // namespace zefra

@@ -14,7 +14,8 @@ TEST(DbParams, FoundOutsideQuotesAndComments) {
     } cases[] = {
         {"select * from omie_clientes where cnpj_cpf_num = :cnpj_cpf and app_key = :app_key",
          {"cnpj_cpf", "app_key"}},
-        {"select ':nao', \"a:b\" from t where x = :X and y = :x -- :comentario\n and z = :z", {"X", "z"}},
+        {"select ':nao', \"a:b\" from t where x = :X and y = :x -- :comentario\n and z = :z",
+         {"X", "z"}},
         {"select 1 /* :bloco */ from t where d = :d1", {"d1"}},
         {"select '10:30' from t where s = 'O''Brien :x' and a::text = :a", {"a"}},
     };
@@ -30,13 +31,17 @@ protected:
         conn.setProtocol("sqlite-3");
         conn.setDatabase(dir.filePath("ZFdados.dat"));
         conn.Connect();
-        q.setSQL("create table omie_clientes (cnpj_cpf_num varchar(20), app_key varchar(50), inativo char(1),"
-                 " tags_array text, nome_fantasia varchar(100), limite numeric, desde date)");
+        q.setSQL(
+            "create table omie_clientes (cnpj_cpf_num varchar(20), app_key varchar(50), inativo "
+            "char(1),"
+            " tags_array text, nome_fantasia varchar(100), limite numeric, desde date)");
         q.ExecSQL();
     }
     void insert(const QString& cnpj, const QString& key, const QString& nome, double limite = 0) {
-        q.setSQL("insert into omie_clientes (cnpj_cpf_num, app_key, inativo, tags_array, nome_fantasia, limite, desde)"
-                 " values (:cnpj, :key, 'N', :tags, :nome, :limite, :desde)");
+        q.setSQL(
+            "insert into omie_clientes (cnpj_cpf_num, app_key, inativo, tags_array, nome_fantasia, "
+            "limite, desde)"
+            " values (:cnpj, :key, 'N', :tags, :nome, :limite, :desde)");
         q.ParamByName("CNPJ").setAsString(cnpj);
         q.ParamByName("key").setAsString(key);
         q.ParamByName("tags").setAsString("[\"OPERADOR\"]");
