@@ -69,14 +69,16 @@ void pOmieErro(const QString& text) {
 }
 
 std::optional<JsonValue> fOmieChamada(const QString& url, const QString& call, const QString& key,
-                                      const QString& secret, OmieParametros param) {
+                                      const QString& secret, OmieParametros param,
+                                      OmieRepeticao repeticao) {
+    const int attempts = repeticao == OmieRepeticao::Nunca ? 1 : kAttempts;
     pubOmieUltimoErro.clear();
     const QString body = fOmieMontaCorpo(call, key, secret, param);
     param = OmieParametros();  // the envelope owned it; it is released with the body built
     const QString masked = fOmieMascara(body, key, secret);
 
     QString error;
-    for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+    for (int attempt = 1; attempt <= attempts; ++attempt) {
         error.clear();
         int status = 0;
         int wait = 0;
@@ -101,7 +103,7 @@ std::optional<JsonValue> fOmieChamada(const QString& url, const QString& call, c
             if (parsed && parsed->isObject()) {
                 wait = fOmieEsperaLimite(fJStr(&*parsed, QStringLiteral("faultstring")), status,
                                          attempt);
-                if (wait <= 0 || attempt == kAttempts || wait > kLongestWait) return parsed;
+                if (wait <= 0 || attempt == attempts || wait > kLongestWait) return parsed;
             } else {
                 error = QStringLiteral("Resposta inesperada da Omie (HTTP %1):").arg(status) +
                         QStringLiteral("\r\n") + reply.left(300);
@@ -115,7 +117,7 @@ std::optional<JsonValue> fOmieChamada(const QString& url, const QString& call, c
         } else {
             wait = 2 * attempt;
         }
-        if (attempt < kAttempts) {
+        if (attempt < attempts) {
             pGravaLogOmie(QString::asprintf("AGUARDANDO %d s para repetir %s", wait,
                                             call.toUtf8().constData()));
             pOmieAguarda(wait);

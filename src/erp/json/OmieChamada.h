@@ -13,6 +13,13 @@ namespace zefra {
 // The parameter object of an ERP call, built in the order its members are to be sent.
 using OmieParametros = nlohmann::ordered_json;
 
+// Whether a call may be sent again on its own. A write must not be: after a
+// time-out the ERP may have acted already, and a second request would do it twice.
+enum class OmieRepeticao {
+    Automatica,  // up to three attempts, as below
+    Nunca,       // one request; a failure is reported, a fault returned as it came
+};
+
 // A text as a JSON string value of a parameter object.
 inline std::string jtxt(const QString& text) {
     return text.toStdString();
@@ -26,7 +33,8 @@ inline std::string jtxt(const QString& text) {
 //  - nothing, after the error has been reported through pOmieErro.
 // Never raises for transport or reply failures.
 std::optional<JsonValue> fOmieChamada(const QString& url, const QString& call, const QString& key,
-                                      const QString& secret, OmieParametros param);
+                                      const QString& secret, OmieParametros param,
+                                      OmieRepeticao repeticao = OmieRepeticao::Automatica);
 
 // The request envelope, compact, as sent.
 QString fOmieMontaCorpo(const QString& call, const QString& key, const QString& secret,

@@ -1,0 +1,74 @@
+#include "erp/json/OmieConsultasCadastros.h"
+
+#include "erp/json/OmieAcesso.h"
+#include "erp/json/OmieChamada.h"
+#include "erp/json/OmieConsultas.h"
+#include "erp/json/OmieLista.h"
+#include "erp/json/OmiePaginacao.h"
+#include "erp/json/TTabelaOmie.h"
+
+namespace zefra {
+
+ListaNomeValor fConsultaPorCodigo(const QString& url, const QString& call, qint64 codigo,
+                                  const QString& key, const QString& secret) {
+    ListaNomeValor list;
+    if (codigo <= 0) return list;
+    OmieParametros param;
+    param["codigo"] = codigo;
+    const auto reply = fOmieChamada(url, call, key, secret, std::move(param));
+    if (!reply) return list;
+    if (!fOmieFalha(*reply).isEmpty())
+        pListaFalha(list, *reply);
+    else
+        pAchataLista(QString(), &*reply, list, false);
+    return list;
+}
+
+ListaNomeValor fGetProjetoJSON(qint64 codigo, const QString& key, const QString& secret) {
+    return fConsultaPorCodigo(fOmieUrl(QStringLiteral("/api/v1/geral/projetos/")),
+                              QStringLiteral("ConsultarProjeto"), codigo, key, secret);
+}
+
+ListaNomeValor fGetVendedorJSON(qint64 codigo, const QString& key, const QString& secret) {
+    return fConsultaPorCodigo(fOmieUrl(QStringLiteral("/api/v1/geral/vendedores/")),
+                              QStringLiteral("ConsultarVendedor"), codigo, key, secret);
+}
+
+std::unique_ptr<TClientDataSet> fGetFamiliasJSON(const QString& key, const QString& secret) {
+    TTabelaOmie tabela;
+    OmieConsultaPaginada consulta;
+    consulta.url = fOmieUrl(QStringLiteral("/api/v1/geral/familias/"));
+    consulta.call = QStringLiteral("PesquisarFamilias");
+    consulta.key = key;
+    consulta.secret = secret;
+    consulta.parametros = [](int pagina) {
+        OmieParametros param;
+        param["pagina"] = pagina;
+        param["registros_por_pagina"] = 200;
+        return param;
+    };
+    consulta.aPagina = [&](const JsonValue& reply, int) {
+        const JsonValue* familias = fJArr(&reply, QStringLiteral("famCadastro"));
+        if (!familias) familias = fPrimeiraListaObjetos(&reply);
+        if (!familias) return true;
+        for (const JsonValue& familia : familias->items())
+            if (familia.isObject()) tabela.Linhas().push_back(tabela.NovaLinha(familia));
+        return true;
+    };
+    const OmieResultadoPaginas fim = fOmiePaginas(consulta);
+    if (fim.fim == OmieFimPaginas::Falha) pOmieErro(QStringLiteral("Omie: ") + fim.faultstring);
+
+    auto dataSet = std::make_unique<TClientDataSet>();
+    tabela.PreencheDataSet(
+        *dataSet, {QStringLiteral("codigo"), QStringLiteral("codInt"), QStringLiteral("codFamilia"),
+                   QStringLiteral("nomeFamilia"), QStringLiteral("inativo")});
+    if (dataSet->FindField(QStringLiteral("nomeFamilia"))) {
+        dataSet->IndexDefs().Add(QStringLiteral("idxNomeFamilia"), QStringLiteral("nomeFamilia"),
+                                 ixCaseInsensitive);
+        dataSet->setIndexName(QStringLiteral("idxNomeFamilia"));
+        dataSet->First();
+    }
+    return dataSet;
+}
+
+}  // namespace zefra
