@@ -96,6 +96,9 @@ TEST_F(ChamadasPedido, StageChangeSendsTheStageUpperCaseAndCut) {
         sent(),
         QStringList{QStringLiteral(R"(TrocarEtapaPedido {"codigo_pedido":4711,"etapa":"AB"})")});
     EXPECT_EQ(requests()[0].path, "/api/v1/produtos/pedido/");
+    EXPECT_EQ(requests()[0].body.toStdString(),
+              R"({"call":"TrocarEtapaPedido","app_key":"KEY-LOJA-01","app_secret":"segredo-loja",)"
+              R"("param":[{"codigo_pedido":4711,"etapa":"AB"}]})");
     // No such order on the ERP: its fault.
     EXPECT_EQ(r.value(QStringLiteral("sucesso")), QStringLiteral("N"));
     EXPECT_EQ(r.value(QStringLiteral("erro")),
@@ -334,4 +337,32 @@ TEST_F(ChamadasPedido, NoteUpdateIsNeverRepeatedOnItsOwn) {
     EXPECT_EQ(env.sim.requestCount(), 1);
     EXPECT_EQ(r.value(QStringLiteral("sucesso")), QStringLiteral("N"));
     EXPECT_EQ(r.value(QStringLiteral("erro")), QStringLiteral("Falha de comunicacao com a Omie"));
+}
+
+TEST_F(ChamadasPedido, NoServerAtAll) {
+    // Nothing listens on port 1 of the loopback: every connection is refused.
+    http::ScopedErpEndpoint nowhere(QStringLiteral("https://127.0.0.1:1"), ErpSimulator::caFile());
+    pubOmieMostraErros = false;
+
+    ListaNomeValor r = fTrocarEtapaPedidoJSON(2486023, QStringLiteral("50"));
+    EXPECT_EQ(r.lines(), (QStringList{QStringLiteral("sucesso=N"),
+                                      QStringLiteral("erro=Falha de comunicacao com a Omie")}));
+    EXPECT_EQ(env.slept(), 0u);  // a write is not tried again
+
+    r = fAlterarObsPedFaturadoJSON(2486023, QStringLiteral("Nota"));
+    EXPECT_EQ(r.value(QStringLiteral("erro")), QStringLiteral("Falha de comunicacao com a Omie"));
+
+    QString erro;
+    EXPECT_EQ(fGetObsVendaPedidoJSON(2486023, erro), QString());
+    EXPECT_EQ(erro, QStringLiteral("Falha de comunicacao com a Omie"));
+    EXPECT_EQ(env.slept(), 6000u);  // a read is: after 2 and 4 seconds
+
+    EXPECT_TRUE(fGetPedidoJSON(0, QStringLiteral("0123")).isEmpty());
+    auto etapas = fGetEtapasFaturamentoJSON(QStringLiteral("11"));
+    EXPECT_EQ(etapas->RecordCount(), 0);
+    EXPECT_EQ(test::campos(*etapas),
+              (QStringList{QStringLiteral("COD_ETAPA"), QStringLiteral("DES_ETAPA"),
+                           QStringLiteral("ETAPA_ATUAL")}));
+    EXPECT_TRUE(pubOmieUltimoErro.startsWith(QStringLiteral("Erro de comunicação com a Omie: ")));
+    EXPECT_EQ(env.sim.requestCount(), 0);
 }
