@@ -2,7 +2,9 @@
 
 #include <QRegularExpressionValidator>
 
+#include "core/UDM.h"
 #include "core/UDMGlobals.h"
+#include "core/UFuncoesGrid.h"
 #include "platform/dataset/DataSetModel.h"
 #include "ui_UAppPacking.h"
 
@@ -48,6 +50,11 @@ TFAppPacking::TFAppPacking(QWidget* parent)
     defineItems(*cdsItem_);
     defineVolumes(*cdsVolumes_);
     cdsVolumes_->CreateDataSet();
+    // The status panel is a yellow strip while it shows a message.
+    QPalette yellow = ui_->pMSG->palette();
+    yellow.setColor(QPalette::Window, Qt::yellow);
+    ui_->pMSG->setPalette(yellow);
+    ui_->pMSG->setAutoFillBackground(true);
     ui_->eNumPedido->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), this));
 }
@@ -93,11 +100,12 @@ void TFAppPacking::FormCreate() {
 void TFAppPacking::FormShow() {
     sizeToScreen();
     setWindowTitle(QStringLiteral("Picking ") + pubAPP_NOME);
-    ui_->pMSG->setFixedHeight(1);
+    DM->pMostraMsg(ui_->pMSG, QStringLiteral("DESTROY"));
     ui_->labAPP->setText(pubAPP_NOME);
 }
 
 void TFAppPacking::FormClose(TCloseAction& action) {
+    pSizeDBGrid(ui_->DBGrid, pubARQ_CONFIG, QStringLiteral("GRAVAR"));
     action = TCloseAction::caFree;
 }
 

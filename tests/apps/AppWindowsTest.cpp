@@ -23,6 +23,7 @@
 #include "apps/UAppMovEstoque.h"
 #include "apps/UAppPacking.h"
 #include "apps/UAppPelunor.h"
+#include "core/UDM.h"
 #include "core/UDMGlobals.h"
 #include "core/UFuncoes.h"
 #include "platform/clock/Clock.h"
@@ -37,12 +38,16 @@ namespace {
 class AppWindows : public ::testing::Test {
 protected:
     void SetUp() override {
-        pubPATH = folder.path();
-        pubARQ_CONFIG = pubPATH + QStringLiteral("CONFIG_APPS.ini");
+        dm = std::make_unique<TDM>();
+        DM = dm.get();
+        dm->DataModuleCreate();  // the test's program folder, on SQLite
+        ASSERT_EQ(pubPATH, folder.path());
         pubAPP_KEY = QStringLiteral("3812");
         pubAPP_NOME = QStringLiteral("Loja Centro");
     }
     void TearDown() override {
+        DM = nullptr;
+        dm.reset();
         pubPATH.clear();
         pubARQ_CONFIG.clear();
         pubAPP_KEY.clear();
@@ -68,9 +73,10 @@ protected:
     static QSize screen() { return QGuiApplication::primaryScreen()->geometry().size(); }
 
     zefra::test::TestProgramFolder folder;
+    ScopedRecordingUi dialogs;
+    std::unique_ptr<TDM> dm;
     FakeClock clock{QDateTime(QDate(2026, 12, 15), QTime(10, 0))};
     ScopedClock scopedClock{clock};
-    ScopedRecordingUi dialogs;
 };
 
 template <class W>
@@ -114,7 +120,11 @@ TEST_F(AppWindows, PackingReadsItsSettingsAndFillsTheScreen) {
         ASSERT_EQ(model->columnCount(), 10);
         EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Código"));
         EXPECT_EQ(model->headerData(8, Qt::Horizontal).toString(), QStringLiteral("Qtd Conferido"));
+        form.DBGrid()->setColumnWidth(2, 321);
     });
+    // Closing saved the item grid's column widths.
+    EXPECT_EQ(fLerINI(pubARQ_CONFIG, QStringLiteral("PICKING_COLUNAS"), QStringLiteral("2")),
+              QStringLiteral("321"));
 }
 
 TEST_F(AppWindows, CollectorShowsTheAccountsLayout) {

@@ -53,7 +53,7 @@ QFont accountListFont() {
     }
     font.setStyleHint(QFont::Monospace);
     font.setFixedPitch(true);
-    font.setPixelSize(13);
+    font.setPixelSize(12);  // height -12 of the original
     return font;
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <exception>
 
+#include "core/UDM.h"
 #include "core/launcher/UPrincipal.h"
 #include "platform/ui/UserInterface.h"
 
@@ -11,18 +12,15 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Zefra"));
     QApplication::setQuitOnLastWindowClosed(true);
     try {
-        // Until the data module is wired: no accounts.
-        struct NoData : zefra::LauncherData {
-            bool accountsOpen() const override { return false; }
-            std::vector<zefra::AccountRow> accounts() override { return {}; }
-            void reconnect() override {}
-            QString databaseName() const override { return {}; }
-        } data;
+        zefra::TDM data;
+        zefra::DM = &data;
+        data.DataModuleCreate();
         zefra::TFPrincipal principal(data);
         zefra::FPrincipal = &principal;
         principal.show();
         const int rc = QApplication::exec();
         zefra::FPrincipal = nullptr;
+        zefra::DM = nullptr;
         return rc;
     } catch (const std::exception& e) {
         zefra::MessageDlg(QString::fromUtf8(e.what()), zefra::MsgKind::Error, zefra::MsgOk);

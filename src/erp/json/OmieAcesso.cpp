@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include "platform/dataset/ClientDataSet.h"
+
 namespace zefra {
 
 QString fJStr(const JsonValue* object, const QString& name) {
@@ -53,6 +55,17 @@ double fJSONToFloat(const QString& text) {
     bool ok = false;
     const double value = QLocale::c().toDouble(kept, &ok);
     return ok ? value : 0;
+}
+
+QString fCDSValor(const TClientDataSet* dataSet, const QString& campo) {
+    if (!dataSet || !dataSet->Active()) return {};
+    const TField* field = dataSet->FindField(campo);
+    if (!field) return {};
+    try {
+        return field->AsString();
+    } catch (...) {
+        return {};
+    }
 }
 
 }  // namespace zefra

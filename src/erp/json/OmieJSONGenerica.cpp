@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 
+#include "erp/json/ControlesDesligados.h"
 #include "erp/json/JsonValue.h"
 #include "erp/json/OmieLista.h"
 #include "platform/dataset/ClientDataSet.h"
@@ -125,11 +126,7 @@ ListaNomeValor pLoadJSONGenerica(const QString& texto, TClientDataSet& dataSet) 
         }
         dataSet.CreateDataSet();
     }
-    dataSet.DisableControls();
-    struct Enable {
-        TClientDataSet& ds;
-        ~Enable() { ds.EnableControls(); }
-    } enable{dataSet};
+    const ControlesDesligados desligados(dataSet);
     Leitor(dataSet, lista).pVisitaPrincipal(*raiz);
     dataSet.First();
     return lista;

@@ -1,5 +1,6 @@
 #include "erp/json/TTabelaOmie.h"
 
+#include "erp/json/ControlesDesligados.h"
 #include "erp/json/OmieAcesso.h"
 #include "platform/dataset/ClientDataSet.h"
 
@@ -38,17 +39,6 @@ std::optional<QString> TLinhaOmie::valor(const QString& coluna) const {
 
 QString fLinhaValor(const TLinhaOmie& linha, const QString& coluna) {
     return linha.valor(coluna).value_or(QString());
-}
-
-QString fCDSValor(const TClientDataSet* dataSet, const QString& campo) {
-    if (!dataSet || !dataSet->Active()) return {};
-    const TField* field = dataSet->FindField(campo);
-    if (!field) return {};
-    try {
-        return field->AsString();
-    } catch (...) {
-        return {};
-    }
 }
 
 int TTabelaOmie::Tamanho(const QString& coluna) const {
@@ -181,11 +171,7 @@ void TTabelaOmie::PreencheDataSet(TClientDataSet& dataSet, const QStringList& pr
             dataSet.FieldDefs().Add(campos_[i], ftWideString, std::max(tamanho, kMinTexto));
     }
     dataSet.CreateDataSet();
-    dataSet.DisableControls();
-    struct Enable {
-        TClientDataSet& ds;
-        ~Enable() { ds.EnableControls(); }
-    } enable{dataSet};
+    const ControlesDesligados desligados(dataSet);
     for (const auto& linha : linhas_) {
         dataSet.Append();
         for (int i = 0; i < linha->tamanho(); ++i) {

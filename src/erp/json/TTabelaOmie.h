@@ -92,8 +92,4 @@ QString fPrefixo(const QString& chave);
 // The row's value for the column; empty when it has none.
 QString fLinhaValor(const TLinhaOmie& linha, const QString& coluna);
 
-// The field's text in the current record; empty when the dataset is null,
-// closed or has no such field.
-QString fCDSValor(const TClientDataSet* dataSet, const QString& campo);
-
 }  // namespace zefra

@@ -849,11 +849,11 @@ const FieldValue& TClientDataSet::valueAt(int row, int fieldIndex) const {
 
 // --- Order and filter
 
-void TClientDataSet::setIndexName(const QString& name) {
+void TClientDataSet::setOrder(const QString& indexName, const QString& fieldNames) {
     if (Active()) checkBrowseMode();
-    QString oldName = indexName_, oldFields = indexFieldNames_;
-    indexName_ = name;
-    indexFieldNames_.clear();
+    const QString oldName = indexName_, oldFields = indexFieldNames_;
+    indexName_ = indexName;
+    indexFieldNames_ = fieldNames;
     if (!Active()) return;
     try {
         compileOrder();
@@ -868,23 +868,12 @@ void TClientDataSet::setIndexName(const QString& name) {
     notifyChanged();
 }
 
+void TClientDataSet::setIndexName(const QString& name) {
+    setOrder(name, QString());
+}
+
 void TClientDataSet::setIndexFieldNames(const QString& fields) {
-    if (Active()) checkBrowseMode();
-    QString oldName = indexName_, oldFields = indexFieldNames_;
-    indexFieldNames_ = fields;
-    indexName_.clear();
-    if (!Active()) return;
-    try {
-        compileOrder();
-    } catch (...) {
-        indexName_ = oldName;
-        indexFieldNames_ = oldFields;
-        compileOrder();
-        throw;
-    }
-    viewValid_ = false;
-    ensureView();
-    notifyChanged();
+    setOrder(QString(), fields);
 }
 
 void TClientDataSet::Refresh() {

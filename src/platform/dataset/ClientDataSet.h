@@ -222,6 +222,7 @@ private:
     void placeInView(int record, bool wasInView, bool viewWasCurrent);
     int compareCells(const FieldValue& x, const FieldValue& y, const SortKey& k) const;
     void compileOrder();
+    void setOrder(const QString& indexName, const QString& fieldNames);
     void compileFilter();
     void moveTo(int pos);
     void notifyChanged();

@@ -342,14 +342,17 @@ int TField::asInteger(const FieldValue& v) const {
     return static_cast<int>(r);
 }
 
-qint64 TField::asLargeInt(const FieldValue& v) const {
-    if (isTextType(type_)) {
-        try {
-            return StrToInt64(v.text() ? *v.text() : QString());
-        } catch (const EConvertError& e) {
-            throw EConvertError(e.text() + QStringLiteral(" para o campo ") + name_);
-        }
+template <typename Parse>
+auto TField::parseText(const FieldValue& v, Parse parse) const {
+    try {
+        return parse(v.text() ? *v.text() : QString());
+    } catch (const EConvertError& e) {
+        throw EConvertError(e.text() + QStringLiteral(" para o campo ") + name_);
     }
+}
+
+qint64 TField::asLargeInt(const FieldValue& v) const {
+    if (isTextType(type_)) return parseText(v, [](const QString& t) { return StrToInt64(t); });
     if (v.isNull()) return 0;
     if (auto i = v.integer()) return *i;
     if (auto d = v.real()) return roundEven(*d);
@@ -358,13 +361,7 @@ qint64 TField::asLargeInt(const FieldValue& v) const {
 }
 
 double TField::asFloat(const FieldValue& v) const {
-    if (isTextType(type_)) {
-        try {
-            return StrToFloat(v.text() ? *v.text() : QString());
-        } catch (const EConvertError& e) {
-            throw EConvertError(e.text() + QStringLiteral(" para o campo ") + name_);
-        }
-    }
+    if (isTextType(type_)) return parseText(v, [](const QString& t) { return StrToFloat(t); });
     if (v.isNull()) return 0.0;
     if (v.isNumber()) return v.toDouble();
     if (v.isTemporal()) return toDays(v.toDateTime());
@@ -372,13 +369,7 @@ double TField::asFloat(const FieldValue& v) const {
 }
 
 Currency TField::asCurrency(const FieldValue& v) const {
-    if (isTextType(type_)) {
-        try {
-            return StrToCurr(v.text() ? *v.text() : QString());
-        } catch (const EConvertError& e) {
-            throw EConvertError(e.text() + QStringLiteral(" para o campo ") + name_);
-        }
-    }
+    if (isTextType(type_)) return parseText(v, [](const QString& t) { return StrToCurr(t); });
     if (v.isNull()) return Currency();
     if (auto m = v.money()) return *m;
     if (auto i = v.integer()) return Currency::fromRaw(*i * Currency::kScale);
@@ -388,13 +379,7 @@ Currency TField::asCurrency(const FieldValue& v) const {
 }
 
 QDateTime TField::asDateTime(const FieldValue& v) const {
-    if (isTextType(type_)) {
-        try {
-            return StrToDateTime(v.text() ? *v.text() : QString());
-        } catch (const EConvertError& e) {
-            throw EConvertError(e.text() + QStringLiteral(" para o campo ") + name_);
-        }
-    }
+    if (isTextType(type_)) return parseText(v, [](const QString& t) { return StrToDateTime(t); });
     if (v.isNull()) return {};
     if (v.isTemporal()) return v.toDateTime();
     cannotAccess("DateTime");
@@ -416,6 +401,7 @@ bool TField::asBoolean(const FieldValue& v) const {
 
 FieldValue TField::convert(const FieldValue& v) const {
     if (v.isNull()) return {};
+    const QString* text = v.text();
     auto fail = [this](const FieldValue& value) -> FieldValue {
         throw EConvertError(QStringLiteral("'%1' não é um valor válido para o campo %2 (%3)")
                                 .arg(value.toString(), name_, fieldTypeName(type_)));
@@ -423,7 +409,15 @@ FieldValue TField::convert(const FieldValue& v) const {
     auto rethrow = [this](const EConvertError& e) -> FieldValue {
         throw EConvertError(e.text() + QStringLiteral(" para o campo ") + name_);
     };
-    const QString* text = v.text();
+    // A typed text: empty means null; a bad one names the field.
+    auto parsed = [&](auto parse) -> FieldValue {
+        if (text->trimmed().isEmpty()) return {};
+        try {
+            return FieldValue(parse(*text));
+        } catch (const EConvertError& e) {
+            return rethrow(e);
+        }
+    };
     switch (type_) {
         case ftString:
         case ftWideString: {
@@ -475,52 +469,24 @@ FieldValue TField::convert(const FieldValue& v) const {
             return FieldValue(n);
         }
         case ftFloat:
-            if (text) {
-                if (text->trimmed().isEmpty()) return {};
-                try {
-                    return FieldValue(StrToFloat(*text));
-                } catch (const EConvertError& e) {
-                    return rethrow(e);
-                }
-            }
+            if (text) return parsed([](const QString& t) { return StrToFloat(t); });
             if (v.isNumber()) return FieldValue(v.toDouble());
             return fail(v);
         case ftCurrency:
         case ftBCD:
-            if (text) {
-                if (text->trimmed().isEmpty()) return {};
-                try {
-                    return FieldValue(StrToCurr(*text));
-                } catch (const EConvertError& e) {
-                    return rethrow(e);
-                }
-            }
+            if (text) return parsed([](const QString& t) { return StrToCurr(t); });
             if (v.money()) return v;
             if (auto i = v.integer()) return FieldValue(Currency::fromRaw(*i * Currency::kScale));
             if (auto d = v.real()) return FieldValue(Currency::fromDouble(*d));
             return fail(v);
         case ftDate:
-            if (text) {
-                if (text->trimmed().isEmpty()) return {};
-                try {
-                    return FieldValue(StrToDate(*text));
-                } catch (const EConvertError& e) {
-                    return rethrow(e);
-                }
-            }
+            if (text) return parsed([](const QString& t) { return StrToDate(t); });
             if (v.date()) return v;
             if (auto dt = v.dateTime()) return FieldValue(dt->date());
             if (v.isNumber()) return FieldValue(fromDays(v.toDouble()).date());
             return fail(v);
         case ftDateTime:
-            if (text) {
-                if (text->trimmed().isEmpty()) return {};
-                try {
-                    return FieldValue(StrToDateTime(*text));
-                } catch (const EConvertError& e) {
-                    return rethrow(e);
-                }
-            }
+            if (text) return parsed([](const QString& t) { return StrToDateTime(t); });
             if (v.isTemporal()) return FieldValue(v.toDateTime());
             if (v.isNumber()) return FieldValue(fromDays(v.toDouble()));
             return fail(v);

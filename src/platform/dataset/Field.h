@@ -156,6 +156,8 @@ private:
     friend class TClientDataSet;
     void redefine(const TFieldDef& def, int index);
     [[noreturn]] void cannotAccess(const char* as) const;
+    template <typename Parse>
+    auto parseText(const FieldValue& v, Parse parse) const;
 
     TClientDataSet* dataSet_;
     QString name_;

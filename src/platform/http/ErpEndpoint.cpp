@@ -1,12 +1,17 @@
 #include "platform/http/ErpEndpoint.h"
 
 #include "platform/ini/IniFile.h"
+#include "platform/os/Os.h"
 
 namespace zefra::http {
 
 namespace {
-QString& baseAddress() {
-    static QString value = defaultErpBaseAddress();
+struct Address {
+    QString value;
+    bool decided = false;  // set, or read from Config.INI
+};
+Address& address() {
+    static Address value;
     return value;
 }
 QString& caFile() {
@@ -20,13 +25,19 @@ QString defaultErpBaseAddress() {
 }
 
 QString erpBaseAddress() {
-    return baseAddress();
+    if (!address().decided) loadErpBaseAddress(programFolder() + QStringLiteral("Config.INI"));
+    return address().value;
 }
 
-void setErpBaseAddress(const QString& address) {
-    QString value = address.trimmed();
+void setErpBaseAddress(const QString& text) {
+    QString value = text.trimmed();
     while (value.endsWith(QLatin1Char('/'))) value.chop(1);
-    baseAddress() = value.isEmpty() ? defaultErpBaseAddress() : value;
+    address().value = value.isEmpty() ? defaultErpBaseAddress() : value;
+    address().decided = true;
+}
+
+void forgetErpBaseAddress() {
+    address() = Address{};
 }
 
 QString loadErpBaseAddress(const QString& configIniFile) {

@@ -2,21 +2,12 @@
 
 #include <QUrl>
 
+#include "platform/http/ErpEndpoint.h"
+
 namespace zefra::soap {
 
-namespace {
-QString& baseAddress() {
-    static QString value = QStringLiteral("https://app.omie.com.br");
-    return value;
-}
-}  // namespace
-
 QString soapBaseAddress() {
-    return baseAddress();
-}
-
-void setSoapBaseAddress(const QString& address) {
-    baseAddress() = address;
+    return http::erpBaseAddress();
 }
 
 QString soapHost() {

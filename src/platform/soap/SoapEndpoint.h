@@ -5,9 +5,8 @@
 namespace zefra::soap {
 
 // The ERP base address (scheme, host and an optional port) that every
-// service address and namespace is made from.
+// service address and namespace is made from: the one the JSON client uses.
 QString soapBaseAddress();
-void setSoapBaseAddress(const QString& address);
 // "host" or "host:port" of the base address.
 QString soapHost();
 

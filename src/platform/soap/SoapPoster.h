@@ -35,5 +35,8 @@ public:
 SoapPoster& soapPoster();
 // Installs a poster; nullptr restores the HTTPS transport. The caller keeps ownership.
 void setSoapPoster(SoapPoster* poster);
+// Drops the HTTPS transport's kept connection (at program end, and before a
+// test server goes away).
+void closeSoapConnection();
 
 }  // namespace zefra::soap

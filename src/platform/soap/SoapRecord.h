@@ -99,12 +99,12 @@
     ZEFRA_SOAP_ACCESSOR_##kind(name, cls) ZEFRA_SOAP_SPECIFIED_##req(name)
 
 // The typed record class <cls> of the current binding.
-#define ZEFRA_SOAP_RECORD(cls)                                             \
-    class cls : public ::zefra::TRemotable {                               \
-    public:                                                                \
+#define ZEFRA_SOAP_RECORD(cls)                                                 \
+    class cls : public ::zefra::TRemotable {                                   \
+    public:                                                                    \
         enum : int { ZEFRA_SOAP_FIELDS(cls)(ZEFRA_SOAP_INDEX) kElementCount }; \
-        cls();                                                             \
-        static const ::zefra::soap::SoapClassDesc& descriptor();           \
+        cls();                                                                 \
+        static const ::zefra::soap::SoapClassDesc& descriptor();               \
         ZEFRA_SOAP_FIELDS(cls)(ZEFRA_SOAP_ACCESSOR)                            \
     };
 
@@ -132,7 +132,7 @@
     public:                                                          \
         explicit iface(std::shared_ptr<::zefra::THTTPRIO> transport) \
             : SoapInterface(soapModule(), std::move(transport)) {}   \
-        ZEFRA_SOAP_OPS(ZEFRA_SOAP_OPERATION)                      \
+        ZEFRA_SOAP_OPS(ZEFRA_SOAP_OPERATION)                         \
     };
 
 // The factory Get<iface> of a binding whose service the program calls.
@@ -161,7 +161,7 @@
 #define ZEFRA_SOAP_DEFINE(cls)                                                                 \
     const ::zefra::soap::SoapClassDesc& cls::descriptor() {                                    \
         static const ::zefra::soap::SoapClassDesc desc(                                        \
-            &soapModule, QStringLiteral(#cls), {ZEFRA_SOAP_FIELDS(cls)(ZEFRA_SOAP_ELEMENT)},       \
+            &soapModule, QStringLiteral(#cls), {ZEFRA_SOAP_FIELDS(cls)(ZEFRA_SOAP_ELEMENT)},   \
             []() -> std::unique_ptr<::zefra::TRemotable> { return std::make_unique<cls>(); }); \
         return desc;                                                                           \
     }                                                                                          \

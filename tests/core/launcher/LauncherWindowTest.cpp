@@ -18,6 +18,7 @@
 #include "apps/UAppMovEstoque.h"
 #include "apps/UAppPacking.h"
 #include "apps/UAppPelunor.h"
+#include "core/UDM.h"
 #include "core/UDMGlobals.h"
 #include "core/UFuncoes.h"
 #include "core/launcher/LauncherLogic.h"
@@ -392,4 +393,56 @@ TEST_F(Launcher, CopyPutsTheLastCellOnTheClipboard) {
     window->DBGrid2CellClick(std::nullopt);  // a null field changes nothing
     window->PopupMenu1()->actions()[0]->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("PV-1234"));
+}
+
+// The launcher over the real data module: accounts from "Aplicativos.ini",
+// the local database on SQLite in the program folder.
+class LauncherWithDataModule : public ::testing::Test {
+protected:
+    void start() {
+        dm = std::make_unique<TDM>();
+        DM = dm.get();
+        dm->DataModuleCreate();
+        window = std::make_unique<TFPrincipal>(*dm, hooks.hooks());
+        window->show();
+    }
+    void TearDown() override {
+        window.reset();
+        DM = nullptr;
+        dm.reset();
+        pubPATH.clear();
+    }
+
+    zefra::test::TestProgramFolder folder;
+    ScopedRecordingUi dialogs;
+    FakeClock clock{QDateTime(QDate(2026, 12, 15), QTime(10, 0))};
+    ScopedClock scopedClock{clock};
+    RecordedHooks hooks;
+    std::unique_ptr<TDM> dm;
+    std::unique_ptr<TFPrincipal> window;
+};
+
+TEST_F(LauncherWithDataModule, FirstRunWithOneAccountShowsItsDatabase) {
+    zefra::test::writeFile(folder.file(QStringLiteral("Aplicativos.ini")),
+                           "[Loja]\r\nNOME=LOJA CENTRO\r\nAPP_KEY=3812\r\nAPP_SECRET=segredo\r\n"
+                           "CNPJ=11.222.333/0001-81\r\n");
+    start();
+    EXPECT_TRUE(QFileInfo::exists(folder.file(QStringLiteral("Config.INI"))));
+    EXPECT_EQ(pubAPP_KEY, QStringLiteral("3812"));
+    EXPECT_EQ(pubAPP_SECRET, QStringLiteral("segredo"));
+    EXPECT_EQ(pubAPP_NOME, QStringLiteral("Loja Centro"));
+    EXPECT_TRUE(window->pDados()->isVisible());
+    EXPECT_EQ(window->labCNPJ()->text(), QStringLiteral("11.222.333/0001-81"));
+    EXPECT_FALSE(window->labDB()->text().isEmpty());
+    EXPECT_EQ(window->labDB()->text(), dm->databaseName());
+    EXPECT_TRUE(window->labDB()->text().endsWith(QStringLiteral("ZFdados.dat")));
+    EXPECT_TRUE(dialogs.messages().isEmpty())
+        << dialogs.messages().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(LauncherWithDataModule, NoAccountsFileMeansNoAccounts) {
+    start();
+    EXPECT_EQ(window->ListAPP()->count(), 0);
+    window->rgModulo()->button(3)->click();
+    EXPECT_EQ(dialogs.messages(), QStringList({kSelecione}));
 }

@@ -51,7 +51,7 @@ const ModuleCase kModules[] = {
 };
 
 TEST(SoapBindings, RegistrationDataOfEveryService) {
-    soap::setSoapBaseAddress(QStringLiteral("https://app.omie.com.br"));
+    http::ScopedErpEndpoint endpoint(QStringLiteral("https://app.omie.com.br"), QString());
     std::set<QString> interfaces;
     for (const ModuleCase& c : kModules) {
         const SoapModuleDesc& m = c.module();
@@ -222,7 +222,7 @@ TEST_F(SoapWireOfBindings, AttachmentUploadAndFaults) {
     auto r = GetDocumentoAnexoSoap(false, QString(), RIO(SOAPDocumentoAnexo))->IncluirAnexo(a);
     EXPECT_EQ(r->cCodStatus(), "0");
     EXPECT_EQ(r->nId(), 1287);
-    EXPECT_EQ(sim.calls()[0].keyNamespace, "https://sim.test/api/v1/geral/anexo/");
+    EXPECT_EQ(sim.calls()[0].keyNamespace, "https://" + host() + "/api/v1/geral/anexo/");
 
     sim.failCall(QStringLiteral("IncluirAnexo"), 2, erpsim::SoapFaultMode::SoapFault);
     try {
@@ -242,6 +242,22 @@ TEST_F(SoapWireOfBindings, AttachmentUploadAndFaults) {
         EXPECT_EQ(f.text(), "ERROR: A chave de acesso não está preenchida ou não é válida!");
     }
     expectWellFormed();
+}
+
+TEST_F(SoapWireOfBindings, ASlowAnswerTimesOutWithoutRetry) {
+    sim.failCall(QStringLiteral("ListarLocaisEstoque"), 1, erpsim::SoapFaultMode::Timeout);
+    auto rio = RIO(SOAPLocalEstoque);
+    rio->HTTPWebNode.ReceiveTimeout = 300;
+    SOAPLocalEstoque::locaisListarRequest req;
+    req.SetnPagina(1);
+    req.SetnRegPorPagina(50);
+    try {
+        SOAPLocalEstoque::GetLocalEstoqueSoap(false, QString(), rio)->ListarLocaisEstoque(req);
+        FAIL();
+    } catch (const soap::ESOAPTransportError& e) {
+        EXPECT_EQ(e.text(), "Tempo esgotado aguardando a resposta da Omie (" + host() + ").");
+    }
+    EXPECT_EQ(sim.calls().size(), 1u);
 }
 
 }  // namespace

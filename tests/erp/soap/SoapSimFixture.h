@@ -5,33 +5,35 @@
 #include <memory>
 
 #include "core/UDMGlobals.h"
-#include "erpsim/soap/InProcessSoapPoster.h"
-#include "erpsim/soap/SoapSimulator.h"
-#include "platform/soap/SoapEndpoint.h"
+#include "erpsim/soap/SoapSimServer.h"
+#include "platform/http/ErpEndpoint.h"
+#include "platform/soap/SoapPoster.h"
 
 namespace zefra::test {
 
-// A test against the simulator's SOAP services, with the current account
-// holding the simulator's key and secret.
+// A test against the loopback simulator's SOAP services over HTTPS, with the
+// current account holding the simulator's key and secret.
 class SoapSimTest : public ::testing::Test {
 protected:
+    explicit SoapSimTest(erpsim::ErpSimulator::Options options = {})
+        : server_(std::move(options)),
+          sim(server_.soap()),
+          endpoint_(server_.server().baseAddress(), erpsim::ErpSimulator::caFile()) {}
+
     void SetUp() override {
-        savedBase_ = soap::soapBaseAddress();
         savedKey_ = pubAPP_KEY;
         savedSecret_ = pubAPP_SECRET;
-        soap::setSoapBaseAddress(QStringLiteral("https://sim.test"));
-        sim.setHost(QStringLiteral("sim.test"));
         sim.setCredentials(QStringLiteral("KEY-123"), QStringLiteral("SEGREDO-456"));
         pubAPP_KEY = QStringLiteral("KEY-123");
         pubAPP_SECRET = QStringLiteral("SEGREDO-456");
-        poster_ = std::make_unique<erpsim::InProcessSoapPoster>(sim);
     }
     void TearDown() override {
-        poster_.reset();
-        soap::setSoapBaseAddress(savedBase_);
+        soap::closeSoapConnection();
         pubAPP_KEY = savedKey_;
         pubAPP_SECRET = savedSecret_;
     }
+    // "127.0.0.1:<port>", the host in the services' namespaces.
+    QString host() { return server_.server().host(); }
     // No request the simulator saw was malformed.
     void expectWellFormed() {
         for (const erpsim::SoapCall& c : sim.calls())
@@ -39,11 +41,15 @@ protected:
                 << c.operation.toStdString() << ": " << c.formError.toStdString();
     }
 
-    erpsim::SoapSimulator sim;
+private:
+    erpsim::SoapSimServer server_;
+
+protected:
+    erpsim::SoapSimulator& sim;
 
 private:
-    std::unique_ptr<erpsim::InProcessSoapPoster> poster_;
-    QString savedBase_, savedKey_, savedSecret_;
+    http::ScopedErpEndpoint endpoint_;
+    QString savedKey_, savedSecret_;
 };
 
 }  // namespace zefra::test

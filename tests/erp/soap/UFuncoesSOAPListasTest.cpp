@@ -97,7 +97,7 @@ TEST_F(DataSetLookupTest, SellersFailureIsSilentButKept) {
 TEST_F(DataSetLookupTest, ProductCatalogueFiltersAndCost) {
     auto ds = fGetProdutosCache(true, QStringLiteral("DESCRICAO"), QStringLiteral("sextavad"));
     ASSERT_EQ(sim.calls().size(), 1u);
-    const erpsim::SoapCall& c = sim.calls()[0];
+    const erpsim::SoapCall c = sim.calls()[0];
     EXPECT_EQ(c.partElements, (QStringList{"pagina", "registros_por_pagina", "apenas_importado_api",
                                            "filtrar_apenas_omiepdv", "filtrar_apenas_descricao",
                                            "filtrar_apenas_marketplace", "filtrar_apenas_pdv",

@@ -3,26 +3,13 @@
 
 #include "core/UFuncoes.h"
 #include "erp/soap/SoapSimFixture.h"
+#include "erp/soap/registers/SOAPClientesCadastro.h"
 #include "erp/soap/registers/UFuncoesSOAP.h"
 
 namespace zefra {
 namespace {
 
 class LookupTest : public test::SoapSimTest {};
-
-TEST(NameValueList, EmptyValueRemovesTheNameAndNamesIgnoreCase) {
-    QStringList l;
-    GravarNaLista(l, "a", "1");
-    GravarNaLista(l, "b", "x=y");
-    GravarNaLista(l, "A", "2");
-    // As the name was last written.
-    EXPECT_EQ(l, (QStringList{"A=2", "b=x=y"}));
-    EXPECT_EQ(ValorDaLista(l, "B"), "x=y");
-    GravarNaLista(l, "a", "");
-    GravarNaLista(l, "c", "");
-    EXPECT_EQ(l, QStringList{"b=x=y"});
-    EXPECT_EQ(ValorDaLista(l, "a"), "");
-}
 
 TEST_F(LookupTest, ProductWithNothingToAskSendsNothing) {
     EXPECT_TRUE(fGetProduto(0, QString(), QString()).isEmpty());
@@ -31,18 +18,19 @@ TEST_F(LookupTest, ProductWithNothingToAskSendsNothing) {
 }
 
 TEST_F(LookupTest, ProductByIdAsksByIdOnly) {
-    const QStringList p = fGetProduto(42, QStringLiteral("ABC"), QString());
+    const ListaNomeValor p = fGetProduto(42, QStringLiteral("ABC"), QString());
     ASSERT_EQ(sim.calls().size(), 1u);
-    const erpsim::SoapCall& call = sim.calls()[0];
+    const erpsim::SoapCall call = sim.calls()[0];
     EXPECT_EQ(call.operation, "ConsultarProduto");
-    EXPECT_EQ(call.soapAction, "\"http://sim.test/api/v1/geral/produtos/?WSDLConsultarProduto\"");
+    EXPECT_EQ(QString::fromUtf8(call.soapAction),
+              "\"http://" + host() + "/api/v1/geral/produtos/?WSDLConsultarProduto\"");
     EXPECT_EQ(call.partElements, QStringList{"codigo_produto"});
     EXPECT_EQ(call.partValue("codigo_produto"), "42");
     // The lookups send the categories binding's key headers to every service.
     EXPECT_EQ(call.appKey, "KEY-123");
     EXPECT_EQ(call.appSecret, "SEGREDO-456");
-    EXPECT_EQ(call.keyNamespace, "https://sim.test/api/v1/geral/categorias/");
-    EXPECT_EQ(call.secretNamespace, "https://sim.test/api/v1/geral/categorias/");
+    EXPECT_EQ(call.keyNamespace, "https://" + host() + "/api/v1/geral/categorias/");
+    EXPECT_EQ(call.secretNamespace, "https://" + host() + "/api/v1/geral/categorias/");
     expectWellFormed();
 
     const QStringList expected = {
@@ -69,7 +57,7 @@ TEST_F(LookupTest, ProductByIdAsksByIdOnly) {
         "caract_embalagemcom=12",
         "caracteristicas=Volumes: 3 - Embalagem com: 12 - Acabamento: Zincado",
     };
-    EXPECT_EQ(p, expected);
+    EXPECT_EQ(p.lines(), expected);
     EXPECT_TRUE(pubSOAPUltimoErro.isEmpty());
 
     fGetProduto(0, QStringLiteral("ABC"), QString());
@@ -79,39 +67,39 @@ TEST_F(LookupTest, ProductByIdAsksByIdOnly) {
 
 TEST_F(LookupTest, ProductCharacteristicRules) {
     // No characteristics: one volume, a pack of one, no characteristics line.
-    QStringList p = fGetProduto(45, QString(), QString());
-    EXPECT_EQ(ValorDaLista(p, "caract_volumes"), "1");
-    EXPECT_EQ(ValorDaLista(p, "caract_embalagemcom"), "1");
-    EXPECT_FALSE(p.join('\n').contains("caracteristicas="));
-    EXPECT_EQ(ValorDaLista(p, "valor_unitario"), "0.15");
-    EXPECT_FALSE(p.join('\n').contains("marca="));
+    ListaNomeValor p = fGetProduto(45, QString(), QString());
+    EXPECT_EQ(p.value("caract_volumes"), "1");
+    EXPECT_EQ(p.value("caract_embalagemcom"), "1");
+    EXPECT_FALSE(p.contains("caracteristicas"));
+    EXPECT_EQ(p.value("valor_unitario"), "0.15");
+    EXPECT_FALSE(p.contains("marca"));
     // "VOLUME" with "dois" keeps 1; "embalagem" in any case counts.
     p = fGetProduto(47, QString(), QString());
-    EXPECT_EQ(ValorDaLista(p, "caract_volumes"), "1");
-    EXPECT_EQ(ValorDaLista(p, "caract_embalagemcom"), "10");
-    EXPECT_EQ(ValorDaLista(p, "caracteristicas"), "VOLUME: dois - embalagem: 10");
+    EXPECT_EQ(p.value("caract_volumes"), "1");
+    EXPECT_EQ(p.value("caract_embalagemcom"), "10");
+    EXPECT_EQ(p.value("caracteristicas"), "VOLUME: dois - embalagem: 10");
 }
 
 TEST_F(LookupTest, ProductByIdThenByEanMerges) {
-    const QStringList p = fGetProduto(42, QString(), QStringLiteral("7890000000017"));
+    const ListaNomeValor p = fGetProduto(42, QString(), QStringLiteral("7890000000017"));
     ASSERT_EQ(sim.calls().size(), 2u);
-    const erpsim::SoapCall& list = sim.calls()[1];
+    const erpsim::SoapCall list = sim.calls()[1];
     EXPECT_EQ(list.operation, "ListarProdutos");
     EXPECT_EQ(list.partElements,
               (QStringList{"pagina", "registros_por_pagina", "apenas_importado_api",
                            "filtrar_apenas_omiepdv", "inativo", "ean"}));
     EXPECT_EQ(list.partValue("registros_por_pagina"), "100");
-    EXPECT_EQ(list.keyNamespace, "https://sim.test/api/v1/geral/categorias/");
+    EXPECT_EQ(list.keyNamespace, "https://" + host() + "/api/v1/geral/categorias/");
     // The EAN's product overwrites the product names...
-    EXPECT_EQ(ValorDaLista(p, "codigo_produto"), "44");
-    EXPECT_EQ(ValorDaLista(p, "descricao"), "Porca Sextavada M8");
-    EXPECT_EQ(ValorDaLista(p, "caracteristicas"), "Material: Aço carbono");
+    EXPECT_EQ(p.value("codigo_produto"), "44");
+    EXPECT_EQ(p.value("descricao"), "Porca Sextavada M8");
+    EXPECT_EQ(p.value("caracteristicas"), "Material: Aço carbono");
     // ...a name it lacks keeps the earlier value's absence rules (empty removes)...
-    EXPECT_EQ(ValorDaLista(p, "obs_internas"), "");
+    EXPECT_EQ(p.value("obs_internas"), "");
     // ...and what only the lookup by id sets stays.
-    EXPECT_EQ(ValorDaLista(p, "dInc"), "10/01/2024");
-    EXPECT_EQ(ValorDaLista(p, "caract_volumes"), "3");
-    EXPECT_EQ(ValorDaLista(p, "caract_embalagemcom"), "12");
+    EXPECT_EQ(p.value("dInc"), "10/01/2024");
+    EXPECT_EQ(p.value("caract_volumes"), "3");
+    EXPECT_EQ(p.value("caract_embalagemcom"), "12");
     expectWellFormed();
 }
 
@@ -127,17 +115,17 @@ TEST_F(LookupTest, ProductFailuresReadAsNotFoundButLeaveTheirText) {
     EXPECT_TRUE(fGetProduto(42, QString(), QString()).isEmpty());
     EXPECT_EQ(pubSOAPUltimoErro, "Broken response from Application Server");
     // The lookup by EAN still gives its values.
-    const QStringList p = fGetProduto(42, QString(), QStringLiteral("7890000000017"));
-    EXPECT_EQ(ValorDaLista(p, "codigo_produto"), "44");
-    EXPECT_FALSE(p.join('\n').contains("dInc="));
+    const ListaNomeValor p = fGetProduto(42, QString(), QStringLiteral("7890000000017"));
+    EXPECT_EQ(p.value("codigo_produto"), "44");
+    EXPECT_FALSE(p.contains("dInc"));
     EXPECT_EQ(pubSOAPUltimoErro, "Broken response from Application Server");
 }
 
 TEST_F(LookupTest, CustomerRecord) {
-    const QStringList c = fGetDadosCliente(2485991);
+    const ListaNomeValor c = fGetDadosCliente(2485991);
     ASSERT_EQ(sim.calls().size(), 1u);
     EXPECT_EQ(sim.calls()[0].partElements, QStringList{"codigo_cliente_omie"});
-    EXPECT_EQ(sim.calls()[0].keyNamespace, "https://sim.test/api/v1/geral/categorias/");
+    EXPECT_EQ(sim.calls()[0].keyNamespace, "https://" + host() + "/api/v1/geral/categorias/");
     expectWellFormed();
     const QStringList expected = {
         "inativo=N",
@@ -161,8 +149,8 @@ TEST_F(LookupTest, CustomerRecord) {
         "email=compras@ferragenssj.com.br",
         "data_inc=05/11/2021",
     };
-    EXPECT_EQ(c, expected);
-    EXPECT_EQ(ValorDaLista(c, "razao_social"), "Ferragens Sao Joao Ltda");
+    EXPECT_EQ(c.lines(), expected);
+    EXPECT_EQ(c.value("razao_social"), "Ferragens Sao Joao Ltda");
 }
 
 TEST_F(LookupTest, CustomerNotesAreCutAfterCleaning) {
@@ -173,13 +161,13 @@ TEST_F(LookupTest, CustomerNotesAreCutAfterCleaning) {
                        longNote.toUtf8() +
                        "</observacao>"
                        "<obs_detalhadas>curta</obs_detalhadas></clientes_cadastro></r>");
-    const QStringList c = fGetDadosCliente(7);
-    EXPECT_EQ(ValorDaLista(c, "observacao"), fDecodeUTF8(longNote).left(1024));
-    EXPECT_EQ(ValorDaLista(c, "observacao").size(), 1024);
-    EXPECT_EQ(ValorDaLista(c, "obs_detalhadas"), "curta");
+    const ListaNomeValor c = fGetDadosCliente(7);
+    EXPECT_EQ(c.value("observacao"), fDecodeUTF8(longNote).left(1024));
+    EXPECT_EQ(c.value("observacao").size(), 1024);
+    EXPECT_EQ(c.value("obs_detalhadas"), "curta");
     // No stamp and no tags: no data_inc and no tag line.
-    EXPECT_EQ(ValorDaLista(c, "data_inc"), "");
-    EXPECT_EQ(ValorDaLista(c, "tag"), "");
+    EXPECT_EQ(c.value("data_inc"), "");
+    EXPECT_EQ(c.value("tag"), "");
 }
 
 TEST_F(LookupTest, CustomerCallFailureGivesAnEmptyListAndItsText) {
@@ -189,6 +177,38 @@ TEST_F(LookupTest, CustomerCallFailureGivesAnEmptyListAndItsText) {
     // The next lookup starts with a clean slate.
     EXPECT_TRUE(fGetDadosCliente(1).isEmpty());
     EXPECT_TRUE(pubSOAPUltimoErro.isEmpty());
+}
+
+}  // namespace
+}  // namespace zefra
+
+namespace zefra {
+namespace {
+
+class UntrustedServerTest : public test::SoapSimTest {
+protected:
+    UntrustedServerTest() : SoapSimTest(untrusted()) {}
+    static erpsim::ErpSimulator::Options untrusted() {
+        erpsim::ErpSimulator::Options o;
+        o.untrustedCertificate = true;
+        return o;
+    }
+};
+
+TEST_F(UntrustedServerTest, CallFailsAndTheCustomerReadsAsEmpty) {
+    EXPECT_TRUE(fGetDadosCliente(2485991).isEmpty());
+    EXPECT_EQ(
+        pubSOAPUltimoErro,
+        "O certificado do servidor da Omie não é válido ou não é confiável (" + host() + ").");
+    // The TLS handshake failed, so the service never saw the request.
+    EXPECT_TRUE(sim.calls().empty());
+    // Called directly, the binding raises the transport failure.
+    SOAPClientesCadastro::clientes_cadastro_chave key;
+    key.Setcodigo_cliente_omie(2485991);
+    InserirChave();
+    EXPECT_THROW(SOAPClientesCadastro::GetClientesCadastroSoap(false, QString(), pSOAP_objHTTPRIO())
+                     ->ConsultarCliente(key),
+                 soap::ESOAPTransportError);
 }
 
 }  // namespace

@@ -327,25 +327,55 @@ QString SoapSimulator::defaultFixtureRoot() {
     return QStringLiteral(ZEFRA_SOAP_FIXTURES);
 }
 
+void SoapSimulator::setHost(const QString& host) {
+    std::lock_guard lock(mutex_);
+    host_ = host;
+}
+
+void SoapSimulator::setCredentials(const QString& key, const QString& secret) {
+    std::lock_guard lock(mutex_);
+    key_ = key;
+    secret_ = secret;
+}
+
+std::vector<SoapCall> SoapSimulator::calls() const {
+    std::lock_guard lock(mutex_);
+    return calls_;
+}
+
+void SoapSimulator::clearCalls() {
+    std::lock_guard lock(mutex_);
+    calls_.clear();
+}
+
+SoapSimReply SoapSimulator::handle(const SoapSimRequest& request) {
+    std::lock_guard lock(mutex_);
+    return handleLocked(request);
+}
+
 QString SoapSimulator::namespaceOf(const QString& path) const {
     return QStringLiteral("http://") + host_ + path + QStringLiteral("?WSDL");
 }
 
 void SoapSimulator::setRecords(const QString& path, const QString& file, const QByteArray& xml) {
+    std::lock_guard lock(mutex_);
     overrides_[{path, file}] = xml;
 }
 
 void SoapSimulator::failCall(const QString& operation, int n, SoapFaultMode mode,
                              const QString& faultString) {
+    std::lock_guard lock(mutex_);
     failures_.push_back({operation, n, {mode, faultString}});
 }
 
 void SoapSimulator::failAlways(const QString& operation, SoapFaultMode mode,
                                const QString& faultString) {
+    std::lock_guard lock(mutex_);
     failures_.push_back({operation, 0, {mode, faultString}});
 }
 
 std::vector<SoapCall> SoapSimulator::callsOf(const QString& operation) const {
+    std::lock_guard lock(mutex_);
     std::vector<SoapCall> out;
     for (const SoapCall& c : calls_)
         if (c.operation == operation) out.push_back(c);
@@ -391,7 +421,7 @@ QByteArray SoapSimulator::replyEnvelope(const QString& path, const QString& oper
            "Response></SOAP-ENV:Body></SOAP-ENV:Envelope>";
 }
 
-SoapSimReply SoapSimulator::handle(const SoapSimRequest& request) {
+SoapSimReply SoapSimulator::handleLocked(const SoapSimRequest& request) {
     calls_.push_back({});
     SoapCall& call = calls_.back();
     call.path = request.path;

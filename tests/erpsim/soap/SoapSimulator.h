@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <vector>
 
 namespace zefra::erpsim {
@@ -53,7 +54,8 @@ enum class SoapFaultMode {
 // and SOAPAction, checks the key headers and the body form of RPC/encoded
 // requests, answers from fixture records (paging the lists) and records every
 // call. Knows nothing of the client's bindings: its own table says what each
-// operation takes and answers.
+// operation takes and answers. The server thread handles requests while the
+// test thread reads the calls: every public member locks.
 class SoapSimulator {
 public:
     // Records are read from fixtureRoot/<service path below /api/v1/>/<file>.
@@ -62,11 +64,8 @@ public:
     static QString defaultFixtureRoot();
 
     // The host part of the namespaces the requests must use ("127.0.0.1:PORT").
-    void setHost(const QString& host) { host_ = host; }
-    void setCredentials(const QString& key, const QString& secret) {
-        key_ = key;
-        secret_ = secret;
-    }
+    void setHost(const QString& host);
+    void setCredentials(const QString& key, const QString& secret);
 
     SoapSimReply handle(const SoapSimRequest& request);
 
@@ -80,9 +79,9 @@ public:
     void failAlways(const QString& operation, SoapFaultMode mode,
                     const QString& faultString = QString());
 
-    const std::vector<SoapCall>& calls() const { return calls_; }
+    std::vector<SoapCall> calls() const;
     std::vector<SoapCall> callsOf(const QString& operation) const;
-    void clearCalls() { calls_.clear(); }
+    void clearCalls();
 
     QString namespaceOf(const QString& path) const;
 
@@ -105,6 +104,9 @@ private:
     QByteArray records(const QString& path, const QString& file);
     SoapSimReply answer(const SoapSimRequest& request, SoapCall& call, const void* part);
 
+    SoapSimReply handleLocked(const SoapSimRequest& request);
+
+    mutable std::mutex mutex_;
     QString fixtureRoot_;
     QString host_ = QStringLiteral("app.omie.com.br");
     QString key_ = QStringLiteral("SIMKEY");

@@ -44,18 +44,23 @@ TEST_F(Grid, ShowsVisibleFieldsWithTheirLabelsAndFormats) {
     EXPECT_EQ(model.data(model.index(0, 2), Qt::EditRole).toString(), "1.234,50");
     EXPECT_EQ(model.data(model.index(1, 1)).toString(), "10/06/2024");
     EXPECT_EQ(model.data(model.index(2, 2)).toString(), "");
-    EXPECT_EQ(model.data(model.index(0, 0), Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight,
+    EXPECT_EQ(model.data(model.index(0, 0), Qt::TextAlignmentRole).value<Qt::Alignment>() &
+                  Qt::AlignRight,
               Qt::AlignRight);
     EXPECT_EQ(model.fieldNameAt(1), "vencimento");
 
     // A grid's own columns, titles and colours.
-    model.setColumns({{"valor", "Valor R$", 80, QColor(Qt::yellow)}, {"interno", "", 0, {}}, {"sumiu", "X", 0, {}}});
+    model.setColumns({{"valor", "Valor R$", 80, QColor(Qt::yellow)},
+                      {"interno", "", 0, {}},
+                      {"sumiu", "X", 0, {}}});
     EXPECT_EQ(model.columnCount(), 3);
     EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), "Valor R$");
     EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), "interno");
     EXPECT_EQ(model.data(model.index(1, 1)).toString(), "y");
-    EXPECT_EQ(model.data(model.index(0, 0), Qt::BackgroundRole).value<QColor>(), QColor(Qt::yellow));
-    EXPECT_FALSE(model.data(model.index(0, 2)).isValid());  // a column whose field is gone stays empty
+    EXPECT_EQ(model.data(model.index(0, 0), Qt::BackgroundRole).value<QColor>(),
+              QColor(Qt::yellow));
+    EXPECT_FALSE(
+        model.data(model.index(0, 2)).isValid());  // a column whose field is gone stays empty
 
     // Sorting and filtering the dataset reorders the grid.
     QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
@@ -104,7 +109,8 @@ TEST_F(Grid, EditsGoBackThroughTheFields) {
     EXPECT_EQ(model.data(model.index(1, 2)).toString(), "2.000,75");
     // A value the field cannot take: a message, and nothing changes.
     EXPECT_FALSE(model.setData(model.index(0, 1), "31/02/2024"));
-    EXPECT_TRUE(dialogs.lastMessage().contains("31/02/2024")) << dialogs.lastMessage().toStdString();
+    EXPECT_TRUE(dialogs.lastMessage().contains("31/02/2024"))
+        << dialogs.lastMessage().toStdString();
     EXPECT_EQ(ds.State(), dsBrowse);
     ds.First();
     EXPECT_EQ(ds.FieldByName("vencimento").AsDate(), QDate(2024, 5, 10));

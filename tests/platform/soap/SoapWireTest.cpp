@@ -5,6 +5,7 @@
 
 #include "FakePoster.h"
 #include "TestService.h"
+#include "platform/http/ErpEndpoint.h"
 #include "platform/soap/SoapEndpoint.h"
 #include "platform/soap/SoapErrors.h"
 #include "platform/soap/SoapWireForm.h"
@@ -14,12 +15,8 @@ namespace {
 
 using namespace SOAPTeste;
 
-struct ScopedBase {
-    explicit ScopedBase(const QString& address) : saved(soap::soapBaseAddress()) {
-        soap::setSoapBaseAddress(address);
-    }
-    ~ScopedBase() { soap::setSoapBaseAddress(saved); }
-    QString saved;
+struct ScopedBase : http::ScopedErpEndpoint {
+    explicit ScopedBase(const QString& address) : http::ScopedErpEndpoint(address, QString()) {}
 };
 
 QString name(const pugi::xml_node& n) {

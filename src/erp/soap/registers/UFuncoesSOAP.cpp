@@ -39,31 +39,32 @@ auto callSwallowing(Call&& call) -> decltype(call()) {
     return nullptr;
 }
 
-void setProductNames(QStringList& list, const SOAPProdutosCadastro::produto_servico_cadastro& p) {
-    GravarNaLista(list, QStringLiteral("codigo_produto"), QString::number(p.codigo_produto()));
-    GravarNaLista(list, QStringLiteral("codigo"), p.codigo());
-    GravarNaLista(list, QStringLiteral("descricao"), p.descricao());
-    GravarNaLista(list, QStringLiteral("ean"), p.ean());
-    GravarNaLista(list, QStringLiteral("ncm"), p.ncm());
-    GravarNaLista(list, QStringLiteral("unidade"), p.unidade());
-    GravarNaLista(list, QStringLiteral("valor_unitario"), decimalText(p.valor_unitario()));
-    GravarNaLista(list, QStringLiteral("tipoItem"), p.tipoItem());
-    GravarNaLista(list, QStringLiteral("descricao_familia"), p.descricao_familia());
-    GravarNaLista(list, QStringLiteral("descr_detalhada"), p.descr_detalhada());
-    GravarNaLista(list, QStringLiteral("obs_internas"), p.obs_internas());
-    GravarNaLista(list, QStringLiteral("quantidade_estoque"), decimalText(p.quantidade_estoque()));
-    GravarNaLista(list, QStringLiteral("peso_liq"), decimalText(p.peso_liq()));
-    GravarNaLista(list, QStringLiteral("peso_bruto"), decimalText(p.peso_bruto()));
-    GravarNaLista(list, QStringLiteral("altura"), decimalText(p.altura()));
-    GravarNaLista(list, QStringLiteral("largura"), decimalText(p.largura()));
-    GravarNaLista(list, QStringLiteral("profundidade"), decimalText(p.profundidade()));
-    GravarNaLista(list, QStringLiteral("marca"), p.marca());
+void setProductNames(ListaNomeValor& list,
+                     const SOAPProdutosCadastro::produto_servico_cadastro& p) {
+    list.setValue(QStringLiteral("codigo_produto"), QString::number(p.codigo_produto()));
+    list.setValue(QStringLiteral("codigo"), p.codigo());
+    list.setValue(QStringLiteral("descricao"), p.descricao());
+    list.setValue(QStringLiteral("ean"), p.ean());
+    list.setValue(QStringLiteral("ncm"), p.ncm());
+    list.setValue(QStringLiteral("unidade"), p.unidade());
+    list.setValue(QStringLiteral("valor_unitario"), decimalText(p.valor_unitario()));
+    list.setValue(QStringLiteral("tipoItem"), p.tipoItem());
+    list.setValue(QStringLiteral("descricao_familia"), p.descricao_familia());
+    list.setValue(QStringLiteral("descr_detalhada"), p.descr_detalhada());
+    list.setValue(QStringLiteral("obs_internas"), p.obs_internas());
+    list.setValue(QStringLiteral("quantidade_estoque"), decimalText(p.quantidade_estoque()));
+    list.setValue(QStringLiteral("peso_liq"), decimalText(p.peso_liq()));
+    list.setValue(QStringLiteral("peso_bruto"), decimalText(p.peso_bruto()));
+    list.setValue(QStringLiteral("altura"), decimalText(p.altura()));
+    list.setValue(QStringLiteral("largura"), decimalText(p.largura()));
+    list.setValue(QStringLiteral("profundidade"), decimalText(p.profundidade()));
+    list.setValue(QStringLiteral("marca"), p.marca());
 }
 
 // "name: content - name: content"; with volumeRules, a characteristic named
 // VOLUME... or EMBALAGEM... also gives the volume count or the pack size.
-QString characteristics(QStringList& list, const SOAPProdutosCadastro::produto_servico_cadastro& p,
-                        bool volumeRules) {
+QString characteristics(ListaNomeValor& list,
+                        const SOAPProdutosCadastro::produto_servico_cadastro& p, bool volumeRules) {
     QString out;
     for (const auto& c : p.caracteristicas()) {
         if (!Empty(out)) out += QStringLiteral(" - ");
@@ -76,7 +77,7 @@ QString characteristics(QStringList& list, const SOAPProdutosCadastro::produto_s
         // A content that is not a whole number keeps the earlier value.
         if (target)
             if (const auto n = TryStrToInt(fDecodeUTF8(c.cConteudo())))
-                GravarNaLista(list, QString::fromLatin1(target), QString::number(*n));
+                list.setValue(QString::fromLatin1(target), QString::number(*n));
     }
     return out;
 }
@@ -97,30 +98,10 @@ void InserirChave() {
         fNovoTransporteSOAP<SOAPCategorias::APP_KEY, SOAPCategorias::APP_SECRET>(kTimeoutMs);
 }
 
-QString ValorDaLista(const QStringList& list, const QString& name) {
-    const QString prefix = name + QLatin1Char('=');
-    for (const QString& line : list)
-        if (line.startsWith(prefix, Qt::CaseInsensitive)) return line.mid(prefix.size());
-    return QString();
-}
-
-void GravarNaLista(QStringList& list, const QString& name, const QString& value) {
-    const QString prefix = name + QLatin1Char('=');
-    for (qsizetype i = 0; i < list.size(); ++i) {
-        if (!list[i].startsWith(prefix, Qt::CaseInsensitive)) continue;
-        if (value.isEmpty())
-            list.removeAt(i);
-        else
-            list[i] = prefix + value;
-        return;
-    }
-    if (!value.isEmpty()) list.append(prefix + value);
-}
-
-QStringList fGetDadosCliente(qint64 pCod_Cliente_Omie) {
+ListaNomeValor fGetDadosCliente(qint64 pCod_Cliente_Omie) {
     using namespace SOAPClientesCadastro;
     pubSOAPUltimoErro.clear();
-    QStringList list;
+    ListaNomeValor list;
     InserirChave();
     clientes_cadastro_chave request;
     request.Setcodigo_cliente_omie(pCod_Cliente_Omie);
@@ -133,7 +114,7 @@ QStringList fGetDadosCliente(qint64 pCod_Cliente_Omie) {
     QString tagText;
     for (const tags& t : c->tags()) tagText += t.tag() + QStringLiteral("; ");
     auto set = [&](const char* name, const QString& value) {
-        GravarNaLista(list, QString::fromLatin1(name), value);
+        list.setValue(QString::fromLatin1(name), value);
     };
     set("inativo", c->inativo());
     set("codigo_cliente_omie", QString::number(c->codigo_cliente_omie()));
@@ -159,10 +140,10 @@ QStringList fGetDadosCliente(qint64 pCod_Cliente_Omie) {
     return list;
 }
 
-QStringList fGetProduto(qint64 pCodInt64, const QString& pCodigo, const QString& pEAN) {
+ListaNomeValor fGetProduto(qint64 pCodInt64, const QString& pCodigo, const QString& pEAN) {
     using namespace SOAPProdutosCadastro;
     pubSOAPUltimoErro.clear();
-    QStringList list;
+    ListaNomeValor list;
 
     if (pCodInt64 > 0 || !Empty(pCodigo)) {
         InserirChave();
@@ -177,10 +158,10 @@ QStringList fGetProduto(qint64 pCodInt64, const QString& pCodigo, const QString&
         });
         if (p) {
             setProductNames(list, *p);
-            GravarNaLista(list, QStringLiteral("dInc"), p->info() ? p->info()->dInc() : QString());
-            GravarNaLista(list, QStringLiteral("caract_volumes"), QStringLiteral("1"));
-            GravarNaLista(list, QStringLiteral("caract_embalagemcom"), QStringLiteral("1"));
-            GravarNaLista(list, QStringLiteral("caracteristicas"), characteristics(list, *p, true));
+            list.setValue(QStringLiteral("dInc"), p->info() ? p->info()->dInc() : QString());
+            list.setValue(QStringLiteral("caract_volumes"), QStringLiteral("1"));
+            list.setValue(QStringLiteral("caract_embalagemcom"), QStringLiteral("1"));
+            list.setValue(QStringLiteral("caracteristicas"), characteristics(list, *p, true));
         }
     }
 
@@ -200,8 +181,7 @@ QStringList fGetProduto(qint64 pCodInt64, const QString& pCodigo, const QString&
         if (page) {
             for (const produto_servico_cadastro& p : page->produto_servico_cadastro()) {
                 setProductNames(list, p);
-                GravarNaLista(list, QStringLiteral("caracteristicas"),
-                              characteristics(list, p, false));
+                list.setValue(QStringLiteral("caracteristicas"), characteristics(list, p, false));
             }
         }
     }

@@ -8,10 +8,10 @@
 // stays in pubSOAPUltimoErro so a caller can stop instead of writing blank data.
 
 #include <QString>
-#include <QStringList>
 #include <memory>
 
 #include "core/UDMGlobals.h"
+#include "erp/json/ListaNomeValor.h"
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/soap/SoapErrors.h"
 #include "platform/soap/THTTPRIO.h"
@@ -51,16 +51,12 @@ void InserirChave();
 // The transport InserirChave prepared last.
 std::shared_ptr<THTTPRIO> pSOAP_objHTTPRIO();
 
-// Name=value lists: a value set to an empty text removes its name; names
-// compare without regard to case.
-QString ValorDaLista(const QStringList& list, const QString& name);
-void GravarNaLista(QStringList& list, const QString& name, const QString& value);
-
-// The customer with that ERP id; an empty list when the call failed.
-QStringList fGetDadosCliente(qint64 pCod_Cliente_Omie);
+// The customer with that ERP id; an empty list when the call failed. In the
+// name=value lists of these lookups a name whose value is empty is absent.
+ListaNomeValor fGetDadosCliente(qint64 pCod_Cliente_Omie);
 // A product by ERP id (above 0) or else by code, and then by EAN when one is
 // given; an empty list when neither lookup ran or found anything.
-QStringList fGetProduto(qint64 pCodInt64, const QString& pCodigo, const QString& pEAN);
+ListaNomeValor fGetProduto(qint64 pCodInt64, const QString& pCodigo, const QString& pEAN);
 
 // The product catalogue, 100 products a page: codigo_produto, codigo,
 // descricao, ean, valor_unitario and valor_custo (70% of the price). Only
