@@ -72,6 +72,9 @@ std::optional<JsonValue> fOmieChamada(const QString& url, const QString& call, c
                                       const QString& secret, OmieParametros param,
                                       OmieRepeticao repeticao) {
     const int attempts = repeticao == OmieRepeticao::Nunca ? 1 : kAttempts;
+    // The transport sends a request again by itself when a kept connection
+    // dies before any reply; on a new connection it never does.
+    if (repeticao == OmieRepeticao::Nunca) pOmieFechaSessao();
     pubOmieUltimoErro.clear();
     const QString body = fOmieMontaCorpo(call, key, secret, param);
     param = OmieParametros();  // the envelope owned it; it is released with the body built

@@ -17,7 +17,7 @@ using OmieParametros = nlohmann::ordered_json;
 // time-out the ERP may have acted already, and a second request would do it twice.
 enum class OmieRepeticao {
     Automatica,  // up to three attempts, as below
-    Nunca,       // one request; a failure is reported, a fault returned as it came
+    Nunca,       // one request, on a new connection; a failure is reported, a fault returned
 };
 
 // A text as a JSON string value of a parameter object.

@@ -32,18 +32,9 @@ std::unique_ptr<TClientDataSet> fGetEtapasFaturamentoJSON(const QString& operaca
     TTabelaOmie tabela;
     const QString codigo = operacao.trimmed();
 
-    OmieConsultaPaginada consulta;
-    consulta.url = fOmieUrl(kEtapas);
-    consulta.call = QStringLiteral("ListarEtapasFaturamento");
-    consulta.key = key;
-    consulta.secret = secret;
-    consulta.parametros = [](int pagina) {
-        OmieParametros param;
-        param["pagina"] = pagina;
-        param["registros_por_pagina"] = 200;
-        param["ordenar_por"] = "CCODOPERACAO";
-        return param;
-    };
+    OmieConsultaPaginada consulta = fConsultaPaginada(
+        kEtapas, QStringLiteral("ListarEtapasFaturamento"), key, secret, OmieEstiloPaginas::Pagina,
+        [](OmieParametros& param, int) { param["ordenar_por"] = "CCODOPERACAO"; });
     consulta.aPagina = [&](const JsonValue& reply, int) {
         const JsonValue* operacoes = objetosOuPrimeiraLista(&reply, QStringLiteral("cadastros"));
         if (!operacoes) return true;
@@ -73,8 +64,7 @@ std::unique_ptr<TClientDataSet> fGetEtapasFaturamentoJSON(const QString& operaca
         }
         return true;
     };
-    const OmieResultadoPaginas fim = fOmiePaginas(consulta);
-    if (fim.fim == OmieFimPaginas::Falha) pOmieErro(QStringLiteral("Omie: ") + fim.faultstring);
+    fOmieFalhaPaginas(fOmiePaginas(consulta));
 
     tabela.PreencheDataSet(*dataSet, {QStringLiteral("COD_ETAPA"), QStringLiteral("DES_ETAPA"),
                                       QStringLiteral("ETAPA_ATUAL")});

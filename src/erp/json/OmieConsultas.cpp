@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "erp/json/OmieAcesso.h"
+#include "erp/json/OmieChamada.h"
 #include "erp/json/OmieLista.h"
 #include "platform/http/ErpEndpoint.h"
 
@@ -40,6 +41,32 @@ std::optional<qint64> fInteiroDecimal(const QString& text) {
     return static_cast<qint64>(value);
 }
 
+OmieConsultaPaginada fConsultaPaginada(const QString& path, const QString& call, const QString& key,
+                                       const QString& secret, OmieEstiloPaginas estilo,
+                                       std::function<void(OmieParametros&, int pagina)> filtros) {
+    const bool n = estilo == OmieEstiloPaginas::NPagina;
+    OmieConsultaPaginada consulta;
+    consulta.url = fOmieUrl(path);
+    consulta.call = call;
+    consulta.key = key;
+    consulta.secret = secret;
+    consulta.membroTotalPaginas =
+        n ? QStringLiteral("nTotPaginas") : QStringLiteral("total_de_paginas");
+    consulta.parametros = [n, filtros = std::move(filtros)](int pagina) {
+        OmieParametros param;
+        param[n ? "nPagina" : "pagina"] = pagina;
+        param[n ? "nRegPorPagina" : "registros_por_pagina"] = 200;
+        if (filtros) filtros(param, pagina);
+        return param;
+    };
+    return consulta;
+}
+
+bool fOmieFalhaPaginas(const OmieResultadoPaginas& fim) {
+    if (fim.fim == OmieFimPaginas::Falha) pOmieErro(QStringLiteral("Omie: ") + fim.faultstring);
+    return fim.fim == OmieFimPaginas::Falha || fim.fim == OmieFimPaginas::SemResposta;
+}
+
 QString fOmieFalha(const JsonValue& reply) {
     return fJStr(&reply, QStringLiteral("faultstring"));
 }
@@ -51,6 +78,13 @@ bool fOmieSemRegistros(const QString& faultcode) {
 void pListaFalha(ListaNomeValor& list, const JsonValue& reply) {
     pListaSet(list, QStringLiteral("erro"), fOmieFalha(reply));
     pListaSet(list, QStringLiteral("faultcode"), fJStr(&reply, QStringLiteral("faultcode")));
+}
+
+void pListaResposta(ListaNomeValor& list, const JsonValue& reply) {
+    if (!fOmieFalha(reply).isEmpty())
+        pListaFalha(list, reply);
+    else
+        pAchataLista(QString(), &reply, list, false);
 }
 
 QString fMaiusculaASCII(const QString& text) {
@@ -70,7 +104,11 @@ QString fDataOmie(const QString& text, bool& ok) {
     t.replace(QLatin1Char('-'), QLatin1Char('/')).replace(QLatin1Char('.'), QLatin1Char('/'));
     const QStringList parts = t.split(QLatin1Char('/'));
     if (parts.size() != 3) return {};
-    auto number = [](const QString& part) -> qint64 { return fInteiroDecimal(part).value_or(0); };
+    // Blanks may lead a part but not follow it ("5 /3/2024" is no date).
+    auto number = [](const QString& part) -> qint64 {
+        if (!part.isEmpty() && part.back().unicode() <= 32) return 0;
+        return fInteiroDecimal(part).value_or(0);
+    };
     const qint64 day = number(parts[0]);
     const qint64 month = number(parts[1]);
     qint64 year = number(parts[2]);

@@ -5,6 +5,7 @@
 
 #include "erp/json/JsonValue.h"
 #include "erp/json/ListaNomeValor.h"
+#include "erp/json/OmiePaginacao.h"
 
 namespace zefra {
 
@@ -13,6 +14,22 @@ enum TOmieSituacaoProd { psAtivos = 0, psInativos = 1, psTodos = 2 };
 
 // The ERP API's base address followed by a call's path ("/api/v1/geral/produtos/").
 QString fOmieUrl(const QString& path);
+
+// How a list call numbers its pages: "pagina", "registros_por_pagina" and
+// "total_de_paginas", or "nPagina", "nRegPorPagina" and "nTotPaginas".
+enum class OmieEstiloPaginas { Pagina, NPagina };
+
+// A paged query of one call at 200 records a page: the paging members of its
+// style first, then whatever `filtros` adds to each page's parameters.
+OmieConsultaPaginada fConsultaPaginada(
+    const QString& path, const QString& call, const QString& key, const QString& secret,
+    OmieEstiloPaginas estilo = OmieEstiloPaginas::Pagina,
+    std::function<void(OmieParametros&, int pagina)> filtros = {});
+
+// Reports the fault that ended a paged query ("Omie: " + faultstring); "no
+// records" is no fault. True when the query ended without a reply or with a
+// fault, so that what follows it is not asked.
+bool fOmieFalhaPaginas(const OmieResultadoPaginas& fim);
 
 // A date typed as d/m/y, d-m-y or d.m.y (a year of 1 to 99 is 2000 plus it)
 // as "dd/mm/yyyy". An empty text gives an empty result and success; a text
@@ -44,6 +61,8 @@ bool fOmieSemRegistros(const QString& faultcode);
 // Writes a fault reply into a document: "erro" := its faultstring and
 // "faultcode" := its faultcode.
 void pListaFalha(ListaNomeValor& list, const JsonValue& reply);
+// A fault as above; any other reply flattened whole from its root.
+void pListaResposta(ListaNomeValor& list, const JsonValue& reply);
 
 // Letters a to z in upper case; every other character as it is.
 QString fMaiusculaASCII(const QString& text);

@@ -16,11 +16,7 @@ ListaNomeValor fConsultaPorCodigo(const QString& url, const QString& call, qint6
     OmieParametros param;
     param["codigo"] = codigo;
     const auto reply = fOmieChamada(url, call, key, secret, std::move(param));
-    if (!reply) return list;
-    if (!fOmieFalha(*reply).isEmpty())
-        pListaFalha(list, *reply);
-    else
-        pAchataLista(QString(), &*reply, list, false);
+    if (reply) pListaResposta(list, *reply);
     return list;
 }
 
@@ -36,17 +32,9 @@ ListaNomeValor fGetVendedorJSON(qint64 codigo, const QString& key, const QString
 
 std::unique_ptr<TClientDataSet> fGetFamiliasJSON(const QString& key, const QString& secret) {
     TTabelaOmie tabela;
-    OmieConsultaPaginada consulta;
-    consulta.url = fOmieUrl(QStringLiteral("/api/v1/geral/familias/"));
-    consulta.call = QStringLiteral("PesquisarFamilias");
-    consulta.key = key;
-    consulta.secret = secret;
-    consulta.parametros = [](int pagina) {
-        OmieParametros param;
-        param["pagina"] = pagina;
-        param["registros_por_pagina"] = 200;
-        return param;
-    };
+    OmieConsultaPaginada consulta =
+        fConsultaPaginada(QStringLiteral("/api/v1/geral/familias/"),
+                          QStringLiteral("PesquisarFamilias"), key, secret);
     consulta.aPagina = [&](const JsonValue& reply, int) {
         const JsonValue* familias = fJArr(&reply, QStringLiteral("famCadastro"));
         if (!familias) familias = fPrimeiraListaObjetos(&reply);
@@ -55,8 +43,7 @@ std::unique_ptr<TClientDataSet> fGetFamiliasJSON(const QString& key, const QStri
             if (familia.isObject()) tabela.Linhas().push_back(tabela.NovaLinha(familia));
         return true;
     };
-    const OmieResultadoPaginas fim = fOmiePaginas(consulta);
-    if (fim.fim == OmieFimPaginas::Falha) pOmieErro(QStringLiteral("Omie: ") + fim.faultstring);
+    fOmieFalhaPaginas(fOmiePaginas(consulta));
 
     auto dataSet = std::make_unique<TClientDataSet>();
     tabela.PreencheDataSet(

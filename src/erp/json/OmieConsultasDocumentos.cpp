@@ -254,18 +254,9 @@ ListaNomeValor fGetNFJSON(const QString& numero, const QString& chave, const QSt
 ListaNomeValor fGetEmpresasJSON(const QString& key, const QString& secret) {
     ListaNomeValor list;
     int n = 0;
-    OmieConsultaPaginada consulta;
-    consulta.url = fOmieUrl(kEmpresas);
-    consulta.call = QStringLiteral("ListarEmpresas");
-    consulta.key = key;
-    consulta.secret = secret;
-    consulta.parametros = [](int pagina) {
-        OmieParametros param;
-        param["pagina"] = pagina;
-        param["registros_por_pagina"] = 200;
-        param["apenas_importado_api"] = "N";
-        return param;
-    };
+    OmieConsultaPaginada consulta = fConsultaPaginada(
+        kEmpresas, QStringLiteral("ListarEmpresas"), key, secret, OmieEstiloPaginas::Pagina,
+        [](OmieParametros& param, int) { param["apenas_importado_api"] = "N"; });
     consulta.aPagina = [&](const JsonValue& reply, int) {
         for (int i = 0; i < reply.size(); ++i) {
             const JsonValue& value = reply.at(i);

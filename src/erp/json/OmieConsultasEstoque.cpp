@@ -39,11 +39,7 @@ ListaNomeValor fGetPosicaoEstoqueJSON(qint64 localEstoque, qint64 codigoProduto,
     param["data"] = jtxt(dataOmie);
     const auto reply = fOmieChamada(fOmieUrl(kPosicao), QStringLiteral("PosicaoEstoque"), key,
                                     secret, std::move(param));
-    if (!reply) return list;
-    if (!fOmieFalha(*reply).isEmpty())
-        pListaFalha(list, *reply);
-    else
-        pAchataLista(QString(), &*reply, list, false);
+    if (reply) pListaResposta(list, *reply);
     return list;
 }
 
@@ -54,18 +50,8 @@ ListaNomeValor fGetPosicaoEstoqueJSON(qint64 localEstoque, qint64 codigoProduto,
 
 std::unique_ptr<TClientDataSet> fGetLocaisEstoqueJSON(const QString& key, const QString& secret) {
     TTabelaOmie tabela;
-    OmieConsultaPaginada consulta;
-    consulta.url = fOmieUrl(kLocais);
-    consulta.call = QStringLiteral("ListarLocaisEstoque");
-    consulta.key = key;
-    consulta.secret = secret;
-    consulta.membroTotalPaginas = QStringLiteral("nTotPaginas");
-    consulta.parametros = [](int pagina) {
-        OmieParametros param;
-        param["nPagina"] = pagina;
-        param["nRegPorPagina"] = 200;
-        return param;
-    };
+    OmieConsultaPaginada consulta = fConsultaPaginada(
+        kLocais, QStringLiteral("ListarLocaisEstoque"), key, secret, OmieEstiloPaginas::NPagina);
     consulta.aPagina = [&](const JsonValue& reply, int) {
         const JsonValue* locais = fJArr(&reply, QStringLiteral("locaisEncontrados"));
         if (!locais) locais = fPrimeiraListaObjetos(&reply);
@@ -80,8 +66,7 @@ std::unique_ptr<TClientDataSet> fGetLocaisEstoqueJSON(const QString& key, const 
         }
         return true;
     };
-    const OmieResultadoPaginas fim = fOmiePaginas(consulta);
-    if (fim.fim == OmieFimPaginas::Falha) pOmieErro(QStringLiteral("Omie: ") + fim.faultstring);
+    fOmieFalhaPaginas(fOmiePaginas(consulta));
 
     auto dataSet = std::make_unique<TClientDataSet>();
     tabela.PreencheDataSet(*dataSet,

@@ -79,24 +79,17 @@ void pOrdensProducao(const QString& conclusaoDe, const QString& conclusaoAte, co
     } else if (limitePaginas == 0 || limitePaginas >= 1) {
         int n = 0;
         bool achou = false;
-        OmieConsultaPaginada consulta;
-        consulta.url = fOmieUrl(kOP);
-        consulta.call = QStringLiteral("ListarOrdemProducao");
-        consulta.key = key;
-        consulta.secret = secret;
+        OmieConsultaPaginada consulta =
+            fConsultaPaginada(kOP, QStringLiteral("ListarOrdemProducao"), key, secret,
+                              OmieEstiloPaginas::Pagina, [&](OmieParametros& param, int) {
+                                  param["apenas_importado_api"] = "N";
+                                  param["lExibirItens"] = "S";
+                                  param["ordenar_por"] = "CODIGO";
+                                  param["ordem_decrescente"] = "S";
+                                  if (!de.isEmpty()) param["dDtConclusaoDe"] = jtxt(de);
+                                  if (!ate.isEmpty()) param["dDtConclusaoAte"] = jtxt(ate);
+                              });
         consulta.progresso = progresso;
-        consulta.parametros = [&](int pagina) {
-            OmieParametros param;
-            param["pagina"] = pagina;
-            param["registros_por_pagina"] = 200;
-            param["apenas_importado_api"] = "N";
-            param["lExibirItens"] = "S";
-            param["ordenar_por"] = "CODIGO";
-            param["ordem_decrescente"] = "S";
-            if (!de.isEmpty()) param["dDtConclusaoDe"] = jtxt(de);
-            if (!ate.isEmpty()) param["dDtConclusaoAte"] = jtxt(ate);
-            return param;
-        };
         consulta.aPagina = [&](const JsonValue& reply, int pagina) {
             for (int m = 0; m < reply.size() && !achou; ++m) {
                 if (!fListaDeObjetos(&reply.at(m))) continue;
@@ -138,8 +131,7 @@ void pOrdensProducao(const QString& conclusaoDe, const QString& conclusaoAte, co
             // The page limit stops before the next page, ahead of its progress call.
             return !achou && !(limitePaginas >= 1 && pagina >= limitePaginas);
         };
-        const OmieResultadoPaginas fim = fOmiePaginas(consulta);
-        if (fim.fim == OmieFimPaginas::Falha) pOmieErro(QStringLiteral("Omie: ") + fim.faultstring);
+        fOmieFalhaPaginas(fOmiePaginas(consulta));
     }
 
     tabelaCab.PreencheDataSet(cabecalhos, {QStringLiteral("op_seq")});

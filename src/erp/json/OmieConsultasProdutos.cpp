@@ -47,10 +47,8 @@ struct FiltroProdutos {
         return true;
     }
 
-    OmieParametros parametros(int pagina, const QString& passe) const {
-        OmieParametros param;
-        param["pagina"] = pagina;
-        param["registros_por_pagina"] = 200;
+    // Every page's parameters after the paging members.
+    void parametros(OmieParametros& param, const QString& passe) const {
         param["apenas_importado_api"] = "N";
         param["filtrar_apenas_omiepdv"] = "N";
         param["exibir_caracteristicas"] = "S";
@@ -72,7 +70,6 @@ struct FiltroProdutos {
             if (!codigo.isEmpty()) chave["codigo"] = jtxt(codigo);
             param["produtosPorCodigo"] = OmieParametros::array({std::move(chave)});
         }
-        return param;
     }
 };
 
@@ -105,12 +102,9 @@ std::unique_ptr<TClientDataSet> fGetProdutosJSON(const QString& familia, const Q
         if (abortada || !tabela.Linhas().empty()) break;
         const bool local = passe == kLocal;
 
-        OmieConsultaPaginada consulta;
-        consulta.url = fOmieUrl(kProdutos);
-        consulta.call = QStringLiteral("ListarProdutos");
-        consulta.key = key;
-        consulta.secret = secret;
-        consulta.parametros = [&](int pagina) { return filtro.parametros(pagina, passe); };
+        OmieConsultaPaginada consulta = fConsultaPaginada(
+            kProdutos, QStringLiteral("ListarProdutos"), key, secret, OmieEstiloPaginas::Pagina,
+            [&](OmieParametros& param, int) { filtro.parametros(param, passe); });
         if (local) {
             consulta.antesDaPagina = [](int pagina) {
                 const int limite = pubOmieProdBuscaLocalMaxPag;
@@ -135,13 +129,7 @@ std::unique_ptr<TClientDataSet> fGetProdutosJSON(const QString& familia, const Q
             return true;
         };
 
-        const OmieResultadoPaginas fim = fOmiePaginas(consulta);
-        if (fim.fim == OmieFimPaginas::SemResposta) {
-            abortada = true;
-        } else if (fim.fim == OmieFimPaginas::Falha) {
-            pOmieErro(QStringLiteral("Omie: ") + fim.faultstring);
-            abortada = true;
-        }
+        abortada = fOmieFalhaPaginas(fOmiePaginas(consulta));
     }
 
     auto dataSet = std::make_unique<TClientDataSet>();

@@ -5,6 +5,7 @@
 #include "core/UFuncoesTexto.h"
 #include "erp/json/OmieAcesso.h"
 #include "erp/json/OmieChamada.h"
+#include "erp/json/OmieConsultas.h"
 #include "erp/json/OmiePaginacao.h"
 #include "erp/json/TTabelaOmie.h"
 
@@ -32,23 +33,6 @@ struct TabelaColetada {
     QString codigo, codigoIntegracao, nome, origem, ativa;
 };
 
-OmieConsultaPaginada consulta(const QString& call, const QString& key, const QString& secret) {
-    OmieConsultaPaginada c;
-    c.url = fOmieUrl(kTabelas);
-    c.call = call;
-    c.key = key;
-    c.secret = secret;
-    c.membroTotalPaginas = QStringLiteral("nTotPaginas");
-    return c;
-}
-
-OmieParametros pagina(int numero) {
-    OmieParametros param;
-    param["nPagina"] = numero;
-    param["nRegPorPagina"] = 200;
-    return param;
-}
-
 }  // namespace
 
 void pGetTabelasPrecoJSON(std::unique_ptr<TClientDataSet>& tabelas,
@@ -62,18 +46,8 @@ void pGetTabelasPrecoJSON(std::unique_ptr<TClientDataSet>& tabelas,
     QStringList codigos;
     bool abortado = false;
 
-    // An ERP fault ends the current loop; any but "no records" aborts everything.
-    auto falha = [&](const OmieResultadoPaginas& fim) {
-        if (fim.fim == OmieFimPaginas::SemResposta) {
-            abortado = true;
-        } else if (fim.fim == OmieFimPaginas::Falha) {
-            pOmieErro(QStringLiteral("Omie: ") + fim.faultstring);
-            abortado = true;
-        }
-    };
-
-    OmieConsultaPaginada lista = consulta(QStringLiteral("ListarTabelasPreco"), key, secret);
-    lista.parametros = pagina;
+    OmieConsultaPaginada lista = fConsultaPaginada(kTabelas, QStringLiteral("ListarTabelasPreco"),
+                                                   key, secret, OmieEstiloPaginas::NPagina);
     lista.aPagina = [&](const JsonValue& reply, int) {
         const JsonValue* registros = fPrimeiraListaObjetos(&reply);
         if (!registros) return true;
@@ -91,20 +65,19 @@ void pGetTabelasPrecoJSON(std::unique_ptr<TClientDataSet>& tabelas,
         }
         return true;
     };
-    falha(fOmiePaginas(lista));
+    // A fault ends the current loop; any but "no records" aborts everything.
+    abortado = fOmieFalhaPaginas(fOmiePaginas(lista));
 
     for (const TabelaColetada& t : coletadas) {
         if (abortado) break;
         OmieConsultaPaginada itensTabela =
-            consulta(QStringLiteral("ListarTabelaItens"), key, secret);
-        itensTabela.parametros = [&t](int numero) {
-            OmieParametros param = pagina(numero);
-            if (const auto n = fInteiroDecimal(t.codigo))
-                param["nCodTabPreco"] = *n;
-            else
-                param["nCodTabPreco"] = jtxt(t.codigo);
-            return param;
-        };
+            fConsultaPaginada(kTabelas, QStringLiteral("ListarTabelaItens"), key, secret,
+                              OmieEstiloPaginas::NPagina, [&t](OmieParametros& param, int) {
+                                  if (const auto n = fInteiroDecimal(t.codigo))
+                                      param["nCodTabPreco"] = *n;
+                                  else
+                                      param["nCodTabPreco"] = jtxt(t.codigo);
+                              });
         itensTabela.aPagina = [&](const JsonValue& reply, int numero) {
             const JsonValue* dados = fJObj(&reply, QStringLiteral("listaTabelaPreco"));
             if (!dados) dados = &reply;
@@ -138,7 +111,7 @@ void pGetTabelasPrecoJSON(std::unique_ptr<TClientDataSet>& tabelas,
             }
             return true;
         };
-        falha(fOmiePaginas(itensTabela));
+        abortado = fOmieFalhaPaginas(fOmiePaginas(itensTabela));
     }
 
     tabTabelas.PreencheDataSet(
