@@ -26,7 +26,9 @@ function(zefra_test name)
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
         PROPERTIES
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZEFRA_SOURCE_DIR=${PROJECT_SOURCE_DIR};ZEFRA_SHARED_DIR=${ZEFRA_SHARED_DIR}"
+            # Only one entry survives this property list; the fixture folders
+            # reach the tests as build-time defaults of tests/support instead.
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
             TIMEOUT ${ARG_TIMEOUT}
             LABELS "${ARG_LABELS}")
 endfunction()
