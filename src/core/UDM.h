@@ -4,10 +4,10 @@
 #include <QString>
 #include <functional>
 
+#include "core/LauncherData.h"
 #include "core/UDMGlobals.h"
-#include "core/launcher/LauncherData.h"
 #include "platform/dataset/ClientDataSet.h"
-#include "platform/dataset/DataSetModel.h"
+#include "platform/dataset/view/DataSetModel.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbQuery.h"
 #include "platform/ui/UserInterface.h"

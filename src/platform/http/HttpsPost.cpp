@@ -4,8 +4,6 @@
 
 #include <mutex>
 
-#include "platform/http/ErpEndpoint.h"
-
 namespace zefra::http {
 
 namespace {
@@ -213,7 +211,7 @@ HttpResponse HttpsSession::transfer(const QString& host, const HttpRequest& requ
     curl_easy_setopt(easy, CURLOPT_USERAGENT, "Zefra");
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    const QByteArray caFile = erpCaFileForTests().toLocal8Bit();
+    const QByteArray caFile = request.trustedCaFile.toLocal8Bit();
     if (!caFile.isEmpty()) {
         curl_easy_setopt(easy, CURLOPT_CAINFO, caFile.constData());
         curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);

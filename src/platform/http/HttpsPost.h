@@ -68,6 +68,9 @@ struct HttpRequest {
     QByteArray body;
     HttpHeaders headers;  // sent as given, after the library's own
     HttpTimeouts timeouts;
+    // A PEM file of the certificate authorities to trust instead of the
+    // system's trust store; empty: the system's store.
+    QString trustedCaFile;
     HttpProgress progress;
 };
 

@@ -50,8 +50,11 @@ public:
     virtual QString selectFolder(const QString& caption, const QString& start) = 0;
 };
 
+// The implementation in force: the one installed, or else one that shows
+// nothing and answers nothing (a message goes to the debug output).
 UserInterface& ui();
-// Installs an implementation; nullptr restores the desktop one. The caller keeps ownership.
+// Installs an implementation (the program installs the desktop dialogs at
+// start, tests a recording one); nullptr removes it. The caller keeps ownership.
 void setUi(UserInterface* implementation);
 
 // The program's title, used as the caption of plain messages.
@@ -60,7 +63,8 @@ QString applicationTitle();
 // Conveniences with the original's shapes.
 void ShowMessage(const QString& text);
 MsgResult MessageDlg(const QString& text, MsgKind kind, MsgButtons buttons);
-MsgResult AppMessageBox(const QString& text, const QString& caption, MsgKind kind, MsgButtons buttons);
+MsgResult AppMessageBox(const QString& text, const QString& caption, MsgKind kind,
+                        MsgButtons buttons);
 // Yes/No question; true for Yes.
 bool Confirm(const QString& text, const QString& caption = QString());
 // The text entered, or the default value when cancelled.

@@ -4,7 +4,7 @@
 #include "core/UFuncoes.h"
 #include "erp/soap/SoapSimFixture.h"
 #include "erp/soap/registers/UFuncoesSOAP.h"
-#include "platform/ui/RecordingUserInterface.h"
+#include "support/RecordingUserInterface.h"
 
 namespace zefra {
 namespace {
