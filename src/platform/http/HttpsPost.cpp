@@ -112,7 +112,7 @@ struct HeaderList {
 }  // namespace
 
 HttpError::HttpError(HttpFailure failure, HttpPhase phase, int libraryCode, const QString& detail)
-    : std::runtime_error(detail.toStdString()),
+    : EZefra(detail),
       failure_(failure),
       phase_(phase),
       libraryCode_(libraryCode),

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include "platform/error/EZefra.h"
 
 namespace zefra::http {
 
@@ -30,7 +31,7 @@ enum class HttpFailure {
 // arrived (connecting or sending), or while the reply was being read.
 enum class HttpPhase { Sending, Receiving };
 
-class HttpError : public std::runtime_error {
+class HttpError : public EZefra {
 public:
     HttpError(HttpFailure failure, HttpPhase phase, int libraryCode, const QString& detail);
     HttpFailure failure() const { return failure_; }

@@ -135,10 +135,7 @@ bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int 
         f->setText(value.toString());
         dataSet_->Post();
         return true;
-    } catch (const EConvertError& e) {
-        dataSet_->Cancel();
-        ShowMessage(e.text());
-    } catch (const EDatabaseError& e) {
+    } catch (const EZefra& e) {  // a value of the wrong kind, or a refused post
         dataSet_->Cancel();
         ShowMessage(e.text());
     }
@@ -168,9 +165,7 @@ void DataSetModel::attachView(QTableView* view) {
                 if (dataSet_->RecNo() == current.row() + 1) return;
                 try {
                     dataSet_->setRecNo(current.row() + 1);
-                } catch (const EConvertError& e) {
-                    ShowMessage(e.text());
-                } catch (const EDatabaseError& e) {
+                } catch (const EZefra& e) {
                     ShowMessage(e.text());
                 }
             });
