@@ -38,7 +38,7 @@ LauncherHooks defaultLauncherHooks() {
 
 namespace {
 
-// "Fixedsys" of the original: the desktop's fixed-pitch font.
+// The account list is set in the desktop's fixed-pitch font, so the names line up.
 QFont accountListFont() {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     if (!QFontInfo(font).fixedPitch()) {
@@ -49,7 +49,7 @@ QFont accountListFont() {
     }
     font.setStyleHint(QFont::Monospace);
     font.setFixedPitch(true);
-    font.setPixelSize(12);  // height -12 of the original
+    font.setPixelSize(12);
     return font;
 }
 

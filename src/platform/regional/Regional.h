@@ -94,7 +94,7 @@ QDateTime StrToDateTime(const QString& text);
 QString DateToStr(const QDate& date);  // in the short date format
 QString DateTimeToStr(
     const QDateTime& value);  // short date + " hh:mm:ss" (time omitted at midnight)
-// Pattern formatting with the original's letters: d dd ddd dddd, m mm mmm mmmm
+// Pattern formatting with these letters: d dd ddd dddd, m mm mmm mmmm
 // (minutes after h), yy yyyy, h hh, n nn, s ss, z zzz, "/" and ":" as the
 // regional separators, "c" for the short date and time, quoted literals.
 QString FormatDateTime(const QString& pattern, const QDateTime& value);

@@ -26,7 +26,7 @@ struct FileDialogRequest {
     QString title;
     QString initialDir;
     QString fileName;
-    // Filter in the original's notation: "Descrição|*.xml;*.XML|Todos|*.*".
+    // Filter as pairs of description and patterns: "Descrição|*.xml;*.XML|Todos|*.*".
     QString filter;
     QString defaultExt;  // without the dot
     bool multiSelect = false;
@@ -60,7 +60,7 @@ void setUi(UserInterface* implementation);
 // The program's title, used as the caption of plain messages.
 QString applicationTitle();
 
-// Conveniences with the original's shapes.
+// Conveniences for the usual message boxes, questions and input boxes.
 void ShowMessage(const QString& text);
 MsgResult MessageDlg(const QString& text, MsgKind kind, MsgButtons buttons);
 MsgResult AppMessageBox(const QString& text, const QString& caption, MsgKind kind,

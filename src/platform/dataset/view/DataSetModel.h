@@ -20,8 +20,7 @@ struct DataSetColumn {
     QColor background;
 };
 
-// Shows a dataset in a grid, the part the original's data source and data
-// grid played: one row per record in the dataset's current order, display
+// Shows a dataset in a grid: one row per record in the dataset's current order, display
 // texts through the fields' display formats, the current record followed
 // both ways, edits written back through the fields (posted at once).
 class DataSetModel : public QAbstractTableModel {
