@@ -29,11 +29,38 @@ int symbology(BarcodeType type) {
     return BARCODE_CODE128B;
 }
 
+// Digits of the EAN/UPC symbols: without and with their check digit.
+struct DigitLengths {
+    int data = 0;  // 0: not an EAN/UPC symbol
+    int withCheck = 0;
+};
+
+DigitLengths digitLengths(BarcodeType type) {
+    switch (type) {
+        case BarcodeType::EAN13:
+            return {12, 13};
+        case BarcodeType::EAN8:
+            return {7, 8};
+        case BarcodeType::UPCA:
+            return {11, 12};
+        default:
+            return {};
+    }
+}
+
 bool allDigits(const QString& s) {
     for (QChar c : s)
         if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
     return !s.isEmpty();
 }
+
+bool isAscii(const QString& s) {
+    for (QChar c : s)
+        if (c.unicode() > 0x7F) return false;
+    return true;
+}
+
+constexpr int kEciUtf8 = 26;
 
 // Digits of a fixed-length symbol without its check digit: shorter inputs are
 // padded; a full input with the check digit is kept for zint to verify.
@@ -46,10 +73,17 @@ std::shared_ptr<EncodedSymbol> encode(BarcodeType type, const QString& data, boo
     auto out = std::make_shared<EncodedSymbol>();
     out->matrix = type == BarcodeType::QRCode;
     const QString input = BarcodeData(type, data);
-    if ((type == BarcodeType::EAN13 && input.size() > 13) ||
-        (type == BarcodeType::EAN8 && input.size() > 8)) {
-        out->error = QStringLiteral("Código de barras inválido");
-        return out;
+    int zintSymbology = symbology(type);
+    const DigitLengths lengths = digitLengths(type);
+    if (lengths.data > 0 && allDigits(input)) {
+        if (input.size() > lengths.withCheck) {
+            out->error = QStringLiteral("Código de barras inválido");
+            return out;
+        }
+        // Given with its check digit, the code is verified rather than taken
+        // as a longer number (8 digits would otherwise make an EAN-13).
+        if (input.size() == lengths.withCheck)
+            zintSymbology = type == BarcodeType::UPCA ? BARCODE_UPCA_CHK : BARCODE_EANX_CHK;
     }
     struct Deleter {
         void operator()(zint_symbol* s) const { ZBarcode_Delete(s); }
@@ -59,8 +93,11 @@ std::shared_ptr<EncodedSymbol> encode(BarcodeType type, const QString& data, boo
         out->error = QStringLiteral("Sem memória para o código de barras");
         return out;
     }
-    symbol->symbology = symbology(type);
+    symbol->symbology = zintSymbology;
     symbol->input_mode = UNICODE_MODE;
+    // Without a character-set marker scanners guess one, and accented text
+    // comes out as other characters: say it is UTF-8. Plain ASCII needs none.
+    if (out->matrix && !isAscii(input)) symbol->eci = kEciUtf8;
     symbol->output_options = BARCODE_QUIET_ZONES;
     symbol->show_hrt = showText && !out->matrix ? 1 : 0;
     const QByteArray utf8 = input.toUtf8();
@@ -100,7 +137,9 @@ QString BarcodeData(BarcodeType type, const QString& data) {
     }
 }
 
-bool QrCodeAvailable() { return ZBarcode_ValidID(BARCODE_QRCODE) != 0; }
+bool QrCodeAvailable() {
+    return ZBarcode_ValidID(BARCODE_QRCODE) != 0;
+}
 
 std::shared_ptr<const EncodedSymbol> EncodeBarcode(BarcodeType type, const QString& data,
                                                    bool showText) {

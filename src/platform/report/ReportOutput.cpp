@@ -6,6 +6,8 @@
 #include <QPdfWriter>
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportRenderer.h"
@@ -23,7 +25,13 @@ QPageLayout layoutOf(const PreparedPage& page) {
 }  // namespace
 
 QPageSize PageSizeOf(const PreparedPage& page) {
-    return QPageSize(QSizeF(page.widthMm, page.heightMm), QPageSize::Millimeter, QString(),
+    // Rounding to the nearest point would cut up to half a point off the
+    // right and bottom edges; a size already in whole points stays as it is.
+    auto wholePoints = [](double mm) {
+        constexpr double kPointsPerMm = 72.0 / 25.4;
+        return std::max(1, int(std::ceil(mm * kPointsPerMm - 1e-6)));
+    };
+    return QPageSize(QSize(wholePoints(page.widthMm), wholePoints(page.heightMm)), QString(),
                      QPageSize::ExactMatch);
 }
 

@@ -41,13 +41,19 @@ const SymbolCase kSymbols[] = {
     {BarcodeType::EAN13, QStringLiteral("7891234567895"), QStringLiteral("EAN-13:7891234567895")},
     {BarcodeType::EAN13, QStringLiteral("789123456789"), QStringLiteral("EAN-13:7891234567895")},
     {BarcodeType::EAN8, QStringLiteral("9638507"), QStringLiteral("EAN-8:96385074")},
+    // The full code with its check digit, as product records and NF-e files hold it.
+    {BarcodeType::EAN8, QStringLiteral("96385074"), QStringLiteral("EAN-8:96385074")},
     {BarcodeType::Code128B, QStringLiteral("Zefra-128 b/x"),
      QStringLiteral("CODE-128:Zefra-128 b/x")},
     {BarcodeType::Code39, QStringLiteral("ZEFRA-39"), QStringLiteral("CODE-39:ZEFRA-39")},
     {BarcodeType::Interleaved2of5, QStringLiteral("12345678"), QStringLiteral("I2/5:12345678")},
     {BarcodeType::UPCA, QStringLiteral("03600029145"), QStringLiteral("EAN-13:0036000291452")},
+    {BarcodeType::UPCA, QStringLiteral("036000291452"), QStringLiteral("EAN-13:0036000291452")},
     {BarcodeType::QRCode, QStringLiteral("https://zefra.example/p?id=42&q=a b"),
      QStringLiteral("QR-Code:https://zefra.example/p?id=42&q=a b")},
+    // Accents reach the scanner as written, whatever character set it guesses.
+    {BarcodeType::QRCode, QStringLiteral("Descrição ALGODÃO"),
+     QStringLiteral("QR-Code:Descrição ALGODÃO")},
 };
 
 }  // namespace
@@ -95,13 +101,43 @@ TEST(ReportOutput, PdfHoldsTextsPageSizesAndReadableBarcodes) {
 
     const QList<QSizeF> sizes = test::pdfPageSizes(pdf);
     ASSERT_EQ(sizes.size(), int(std::size(kSymbols)));
-    EXPECT_NEAR(sizes[0].width(), 60, 0.2);
-    EXPECT_NEAR(sizes[0].height(), 40.05, 0.2);
+    EXPECT_NEAR(sizes[0].width(), 60, 0.36);
+    EXPECT_NEAR(sizes[0].height(), 40.05, 0.36);
 
     const QList<QStringList> codes = test::pdfBarcodesPerPage(pdf);
     ASSERT_EQ(codes.size(), int(std::size(kSymbols)));
     for (size_t i = 0; i < std::size(kSymbols); ++i)
         EXPECT_EQ(codes[int(i)], QStringList{kSymbols[i].decoded}) << "página " << i + 1;
+}
+
+TEST(ReportOutput, EveryPageHoldsItsWholeLabel) {
+    // Width and height in millimetres, and the page pdfinfo must show, in points.
+    struct Case {
+        double widthMm, heightMm;
+        int widthPt, heightPt;
+    } cases[] = {
+        {40, 10.05, 114, 29},  // 113.39 x 28.49 points: never rounded down
+        {50, 30.05, 142, 86},
+        {25.4, 50.8, 72, 144},  // already whole points: kept
+        {101.6, 0.1, 288, 1},
+    };
+    Report report;
+    for (const Case& c : cases) {
+        ReportPage& page = report.addPage();
+        page.paperWidthMm = c.widthMm;
+        page.paperHeightMm = c.heightMm;
+        page.marginLeftMm = page.marginTopMm = page.marginRightMm = page.marginBottomMm = 0;
+    }
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("paginas.pdf"));
+    ExportPdf(PrepareReport(report), pdf);
+    const QList<QSizeF> sizes = test::pdfPageSizes(pdf);
+    ASSERT_EQ(sizes.size(), int(std::size(cases)));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const QSizeF points = sizes[int(i)] * 72 / 25.4;
+        EXPECT_NEAR(points.width(), cases[i].widthPt, 0.01) << "página " << i + 1;
+        EXPECT_NEAR(points.height(), cases[i].heightPt, 0.01) << "página " << i + 1;
+    }
 }
 
 TEST(ReportOutput, RotatedBarcodesAndTextStayReadable) {
@@ -211,10 +247,18 @@ TEST(ReportOutput, InvalidBarcodeDataShowsANoticeAndEmptyDataNothing) {
     band.add(barcode(BarcodeType::EAN13, QStringLiteral("7891234567890"),
                      mm(0, 20, 40, 15)));  // bad check digit
     band.add(barcode(BarcodeType::EAN13, QString(), mm(45, 0, 10, 10)));
+    // Wrong check digits of the shorter symbologies, and lengths none of them has.
+    page.paperWidthMm = 150;
+    page.paperHeightMm = 100;
+    band.rect = mm(0, 0, 130, 80);
+    band.add(barcode(BarcodeType::EAN8, QStringLiteral("96385070"), mm(60, 0, 40, 15)));
+    band.add(barcode(BarcodeType::UPCA, QStringLiteral("036000291450"), mm(60, 20, 40, 15)));
+    band.add(barcode(BarcodeType::EAN8, QStringLiteral("963850741"), mm(0, 40, 40, 15)));
+    band.add(barcode(BarcodeType::UPCA, QStringLiteral("0360002914521"), mm(60, 40, 40, 15)));
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("invalido.pdf"));
     ExportPdf(PrepareReport(report), pdf);
-    EXPECT_EQ(test::pdfText(pdf).count(QStringLiteral("Código de barras inválido")), 2);
+    EXPECT_EQ(test::pdfText(pdf).count(QStringLiteral("Código de barras inválido")), 6);
     EXPECT_TRUE(test::pdfBarcodes(pdf).isEmpty());
 }
 

@@ -92,8 +92,11 @@ TEST(ReportPrint, PrintsOnTheCupsQueueChosenByName) {
     // character map, so the labels are checked by their pages and barcodes.
     const QList<QSizeF> sizes = test::pdfPageSizes(found);
     ASSERT_EQ(sizes.size(), 2);
-    EXPECT_NEAR(sizes[0].width(), 50, 0.5);
-    EXPECT_NEAR(sizes[0].height(), 30.05, 0.5);
+    // Never smaller than the label, or its right and bottom edges are lost.
+    EXPECT_GE(sizes[0].width(), 50);
+    EXPECT_GE(sizes[0].height(), 30.05);
+    EXPECT_LT(sizes[0].width(), 50.5);
+    EXPECT_LT(sizes[0].height(), 30.55);
     EXPECT_EQ(test::pdfBarcodesPerPage(found),
               (QList<QStringList>{{QStringLiteral("EAN-13:7891234567895")},
                                   {QStringLiteral("EAN-13:7890000000017")}}));
