@@ -1,11 +1,10 @@
 #include "labels/EtqDecisoes.h"
 
-#include <QFileInfo>
-#include <QImageReader>
 #include <cmath>
 
 #include "labels/EtqFonte.h"
 #include "labels/LayoutEtq.h"
+#include "platform/report/Picture.h"
 #include "platform/report/ReportError.h"
 
 namespace zefra {
@@ -37,16 +36,11 @@ report::BeforePrint EtqImagemDoCampo(const FieldRef& campo,
         try {
             const QString path = report::ReportValueText(row.value(campo)).trimmed();
             if (path.isEmpty()) return;
-            auto it = cache->constFind(path);
-            if (it == cache->constEnd()) {
-                QImage loaded;
-                if (QFileInfo(path).isFile()) {
-                    QImageReader reader(path);
-                    reader.setAutoTransform(true);
-                    loaded = reader.read();
-                }
-                it = cache->insert(path, loaded);
-            }
+            // Read for the size it prints at: one entry per file and box.
+            const QSizeF box = picture->rect.size();
+            const QString key = QStringLiteral("%1x%2|").arg(box.width()).arg(box.height()) + path;
+            auto it = cache->constFind(key);
+            if (it == cache->constEnd()) it = cache->insert(key, report::ReadPicture(path, box));
             picture->picture = it.value();
         } catch (const std::exception&) {
             picture->picture = QImage();

@@ -14,8 +14,8 @@ namespace zefra {
 // before-print hook of one view, run on that label's copy of the view.
 // Every field is read by name from the data source.
 
-// Pictures read during one print run, by path; a failed load is kept as a
-// null picture so the file is not read again for every label.
+// Pictures read during one print run, by box size and path; a failed load is
+// kept as a null picture so the file is not read again for every label.
 using EtqCacheImagens = QHash<QString, QImage>;
 
 // QR code text: prefix, the field's value as text (null: empty), suffix.

@@ -1,12 +1,11 @@
 #include "labels/EtqRelatorio.h"
 
-#include <QFileInfo>
-#include <QImageReader>
 #include <cmath>
 
 #include "labels/EtqDecisoes.h"
 #include "labels/EtqFonte.h"
 #include "platform/report/Barcode.h"
+#include "platform/report/Picture.h"
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportOutput.h"
 
@@ -138,11 +137,8 @@ void criaImagem(Contexto& ctx, const TItemEtq& item, const QString& nome) {
     v.stretch = v.keepAspect = v.center = true;
     preenchimento(v, item);
     const bool campo = !item.Campo.trimmed().isEmpty();
-    if (!campo && !item.Arquivo.isEmpty() && QFileInfo(item.Arquivo).isFile()) {
-        QImageReader reader(item.Arquivo);  // travels inside the report; a bad file leaves it empty
-        reader.setAutoTransform(true);
-        v.picture = reader.read();
-    }
+    if (!campo)  // travels inside the report; a bad file leaves it empty
+        v.picture = ReadPicture(item.Arquivo, v.rect.size());
     ctx.banda.add(std::move(v));
     if (campo)
         ctx.banda.last().beforePrint.append(
