@@ -80,6 +80,8 @@ bool displayedNumber(const QString& text, double& value, QString& format) {
     if (s.startsWith(r.currencySymbol)) s = s.mid(r.currencySymbol.size()).trimmed();
     if (s.startsWith(QLatin1Char('-')) && s.mid(1).trimmed().startsWith(r.currencySymbol))
         s = QLatin1Char('-') + s.mid(1).trimmed().mid(r.currencySymbol.size()).trimmed();
+    if (!r.currencySymbol.isEmpty() && s.endsWith(r.currencySymbol))  // "1.234,50 €"
+        s = s.left(s.size() - r.currencySymbol.size()).trimmed();
     const bool grouped =
         s.contains(r.thousandSeparator) && r.thousandSeparator != r.decimalSeparator;
     if (grouped) s.remove(r.thousandSeparator);

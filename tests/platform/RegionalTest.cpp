@@ -21,10 +21,19 @@ TEST(Conversions, NumbersFollowTheRegionalSettings) {
         const char* text;
         std::optional<qint64> raw;
     } cases[] = {
-        {"1,5", 15000},   {" 1,5 ", 15000}, {"-0,0001", -1},     {"1.5", std::nullopt},
-        {"1.234,56", std::nullopt},        {"", std::nullopt},  {"abc", std::nullopt},
-        {"12", 120000},   {"+3,", 30000},   {",25", 2500},       {"1,23456", 12346},
-        {"1,00005", 10000}, {"1,00015", 10002},
+        {"1,5", 15000},
+        {" 1,5 ", 15000},
+        {"-0,0001", -1},
+        {"1.5", std::nullopt},
+        {"1.234,56", std::nullopt},
+        {"", std::nullopt},
+        {"abc", std::nullopt},
+        {"12", 120000},
+        {"+3,", 30000},
+        {",25", 2500},
+        {"1,23456", 12346},
+        {"1,00005", 10000},
+        {"1,00015", 10002},
     };
     for (const Case& c : cases) {
         auto v = TryStrToCurr(QString::fromUtf8(c.text));
@@ -61,16 +70,24 @@ TEST(Conversions, FormatsNumbers) {
         double value;
         const char* expected;
     } cases[] = {
-        {"#,##0.00", 1234.5, "1.234,50"},   {"#,##0.00", -1234567.891, "-1.234.567,89"},
-        {"0.00", 2.675, "2,68"},            {"0.##", 2.5, "2,5"},
-        {"0.##", 2, "2"},                   {"000", 7, "007"},
-        {"#", 0, ""},                       {"0", 0.5, "1"},
-        {"R$ #,##0.00", 10, "R$ 10,00"},    {"0.000", 1.0005, "1,001"},
-        {"#,##0.00;(#,##0.00)", -5, "(5,00)"}, {"0.00;;'zero'", 0, "zero"},
-        {"0.00", -0.001, "0,00"},           {"#,##0", 999999, "999.999"},
+        {"#,##0.00", 1234.5, "1.234,50"},
+        {"#,##0.00", -1234567.891, "-1.234.567,89"},
+        {"0.00", 2.675, "2,68"},
+        {"0.##", 2.5, "2,5"},
+        {"0.##", 2, "2"},
+        {"000", 7, "007"},
+        {"#", 0, ""},
+        {"0", 0.5, "1"},
+        {"R$ #,##0.00", 10, "R$ 10,00"},
+        {"0.000", 1.0005, "1,001"},
+        {"#,##0.00;(#,##0.00)", -5, "(5,00)"},
+        {"0.00;;'zero'", 0, "zero"},
+        {"0.00", -0.001, "0,00"},
+        {"#,##0", 999999, "999.999"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FormatFloat(QString::fromUtf8(c.pattern), c.value), QString::fromUtf8(c.expected)) << c.pattern;
+        EXPECT_EQ(FormatFloat(QString::fromUtf8(c.pattern), c.value), QString::fromUtf8(c.expected))
+            << c.pattern;
     EXPECT_EQ(FormatCurr("#,##0.00", Currency::fromRaw(12345000)), "1.234,50");
 }
 
@@ -102,4 +119,30 @@ TEST(Conversions, DatesFollowTheShortDateFormat) {
     EXPECT_EQ(StrToDate("03-05-2024"), QDate(2024, 3, 5));
     EXPECT_EQ(DateToStr(QDate(2024, 3, 5)), "03-05-2024");
     EXPECT_EQ(StrToCurr("1.5").raw(), 15000);
+}
+
+TEST(Conversions, CurrencySymbolStandsWhereTheLocalePutsIt) {
+    struct Case {
+        const char* locale;
+        QString symbol;
+        int format;
+        QString written;
+    } cases[] = {
+        {"pt_BR", QStringLiteral("R$"), 2, QStringLiteral("R$ 9,90")},
+        {"en_US", QStringLiteral("$"), 0, QStringLiteral("$9,90")},
+        {"de_DE", QStringLiteral("€"), 3, QStringLiteral("9,90 €")},
+        {"C", QStringLiteral("R$"), 2, QStringLiteral("R$ 9,90")},  // no locale set: Brazilian
+    };
+    for (const Case& c : cases) {
+        const FormatSettings fs = FormatSettings::fromLocale(QLocale(c.locale));
+        EXPECT_EQ(fs.currencySymbol, c.symbol) << c.locale;
+        EXPECT_EQ(fs.currencyFormat, c.format) << c.locale;
+        const ScopedRegional settings(fs);
+        EXPECT_EQ(WithCurrencySymbol(QStringLiteral("9,90"), false), c.written) << c.locale;
+        EXPECT_EQ(WithCurrencySymbol(QStringLiteral("9,90"), true), "-" + c.written) << c.locale;
+    }
+    FormatSettings after = FormatSettings::brazilian();
+    after.currencyFormat = 1;
+    const ScopedRegional settings(after);
+    EXPECT_EQ(WithCurrencySymbol(QStringLiteral("1"), false), "1R$");
 }

@@ -288,8 +288,7 @@ QString TField::displayText(const FieldValue& v) const {
             if (!fmt.isEmpty()) return FormatCurr(fmt, c);
             // Without a format a money field shows as money.
             QString n = FormatCurr(QStringLiteral("#,##0.00"), c < Currency() ? -c : c);
-            QString s = regional().currencySymbol + QLatin1Char(' ') + n;
-            return c < Currency() ? QLatin1Char('-') + s : s;
+            return WithCurrencySymbol(n, c < Currency());
         }
         case ftBCD:
             if (!fmt.isEmpty()) return FormatCurr(fmt, asCurrency(v));

@@ -367,8 +367,30 @@ FormatSettings FormatSettings::brazilian() {
     return fs;
 }
 
+namespace {
+
+// The symbol's place as the locale writes an amount ("$1.00", "1,00 €").
+int currencyFormatOf(const QLocale& locale) {
+    const QString symbol = locale.currencySymbol();
+    const QString sample = locale.toCurrencyString(1.0);
+    if (symbol.isEmpty() || !sample.contains(symbol)) return 2;
+    const bool before = sample.indexOf(symbol) == 0;
+    auto blank = [](QChar c) { return c.isSpace() || c == QChar(0x00A0) || c == QChar(0x202F); };
+    if (before) {
+        const qsizetype next = symbol.size();
+        return next < sample.size() && blank(sample.at(next)) ? 2 : 0;
+    }
+    const qsizetype at = sample.lastIndexOf(symbol);
+    return at > 0 && blank(sample.at(at - 1)) ? 3 : 1;
+}
+
+}  // namespace
+
 FormatSettings FormatSettings::fromSystemLocale() {
-    QLocale locale = QLocale::system();
+    return fromLocale(QLocale::system());
+}
+
+FormatSettings FormatSettings::fromLocale(const QLocale& locale) {
     // Without a configured locale ("C"/POSIX) the program runs as it always
     // ran: with the Brazilian settings.
     if (locale.language() == QLocale::C) return brazilian();
@@ -390,6 +412,7 @@ FormatSettings FormatSettings::fromSystemLocale() {
             break;
         }
     fs.currencySymbol = locale.currencySymbol();
+    fs.currencyFormat = currencyFormatOf(locale);
     fs.shortMonthNames.clear();
     fs.longMonthNames.clear();
     for (int m = 1; m <= 12; ++m) {
@@ -584,6 +607,26 @@ QString FormatCurr(const QString& pattern, Currency value) {
         while (d.digits.endsWith(QLatin1Char('0')) && d.digits.size() > 1) d.digits.chop(1);
     }
     return formatNumber(pattern, value.toDouble(), d);
+}
+
+QString WithCurrencySymbol(const QString& digits, bool negative) {
+    const FormatSettings& fs = regional();
+    QString out;
+    switch (fs.currencyFormat) {
+        case 0:
+            out = fs.currencySymbol + digits;
+            break;
+        case 1:
+            out = digits + fs.currencySymbol;
+            break;
+        case 3:
+            out = digits + QLatin1Char(' ') + fs.currencySymbol;
+            break;
+        default:
+            out = fs.currencySymbol + QLatin1Char(' ') + digits;
+            break;
+    }
+    return negative ? QLatin1Char('-') + out : out;
 }
 
 // ---------------------------------------------------------------- dates

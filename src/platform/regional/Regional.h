@@ -3,6 +3,7 @@
 #include <QChar>
 #include <QDate>
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -25,12 +26,17 @@ struct FormatSettings {
     // month), exactly as the user set it.
     QString shortDateFormat = QStringLiteral("dd/MM/yyyy");
     QString currencySymbol = QStringLiteral("R$");
+    // Where the symbol stands beside the digits: 0 "R$1", 1 "1R$", 2 "R$ 1",
+    // 3 "1 R$".
+    int currencyFormat = 2;
     QStringList shortMonthNames;  // 12 names, January first
     QStringList longMonthNames;
     QStringList shortDayNames;  // 7 names, Sunday first
     QStringList longDayNames;
 
     static FormatSettings brazilian();
+    // The settings of a locale; the "C" locale gives the Brazilian ones.
+    static FormatSettings fromLocale(const QLocale& locale);
     static FormatSettings fromSystemLocale();
 };
 
@@ -80,6 +86,9 @@ QString CurrToStr(Currency value);  // up to four decimals, no thousands separat
 // regional separators. Rounds half away from zero.
 QString FormatFloat(const QString& pattern, double value);
 QString FormatCurr(const QString& pattern, Currency value);
+// A money amount's digits (formatted, without sign) with the currency symbol
+// where the regional settings put it, and "-" in front when negative.
+QString WithCurrencySymbol(const QString& digits, bool negative);
 
 // --- Dates.
 

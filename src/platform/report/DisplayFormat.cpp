@@ -62,10 +62,8 @@ QString formatWith(const NumberPattern& s, bool negative, FormatAbs formatAbs) {
     const QString digits = formatAbs(patternFor(s));
     // A value that rounds to zero prints without a sign.
     const bool zero = !digits.contains(QRegularExpression(QStringLiteral("[1-9]")));
-    const QString sign = negative && !zero ? QStringLiteral("-") : QString();
-    if (s.type == QLatin1Char('m'))
-        return pad(s, sign + regional().currencySymbol + QLatin1Char(' ') + digits);
-    return pad(s, sign + digits);
+    if (s.type == QLatin1Char('m')) return pad(s, WithCurrencySymbol(digits, negative && !zero));
+    return pad(s, (negative && !zero ? QStringLiteral("-") : QString()) + digits);
 }
 
 QString formatNumber(const NumberPattern& s, const QVariant& value, double number) {

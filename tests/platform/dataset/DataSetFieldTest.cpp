@@ -123,6 +123,10 @@ TEST(DataSetField, DisplayTextUsesTheDisplayFormat) {
     EXPECT_EQ(ds.FieldByName("qtd").DisplayText(), "1.235");
     EXPECT_EQ(ds.FieldByName("preco").DisplayText(), "1.234,57");
     EXPECT_EQ(ds.FieldByName("bruto").DisplayText(), "-R$ 1,50");  // money without a format
+    {
+        const ScopedRegional us(FormatSettings::fromLocale(QLocale("en_US")));
+        EXPECT_EQ(ds.FieldByName("bruto").DisplayText(), "-$1.50");  // the locale's own pattern
+    }
     EXPECT_EQ(ds.FieldByName("bruto").Text(), "-1,50");
     EXPECT_EQ(ds.FieldByName("n").DisplayText(), "007");
     EXPECT_EQ(ds.FieldByName("dia").DisplayText(), "09/03/24");

@@ -3,6 +3,7 @@
 #include <QDate>
 
 #include "platform/regional/Currency.h"
+#include "platform/regional/Regional.h"
 #include "platform/report/DisplayFormat.h"
 #include "platform/report/ReportData.h"
 #include "platform/report/ReportError.h"
@@ -49,6 +50,24 @@ TEST(ReportValues, DisplayFormatsFollowTheRegionalSettings) {
         EXPECT_EQ(FormatValue(c.format, c.value), c.expected)
             << c.format.format.toStdString() << " " << c.value.toString().toStdString();
     EXPECT_THROW(FormatValue(DisplayFormat::numeric(QStringLiteral("%x")), 1), EReportError);
+}
+
+TEST(ReportValues, MoneyFollowsTheRegionalCurrencyPattern) {
+    const DisplayFormat m2 = DisplayFormat::numeric(QStringLiteral("%2.2m"));
+    struct Case {
+        const char* locale;
+        double value;
+        QString expected;
+    } cases[] = {
+        {"pt_BR", 1234.5, QStringLiteral("R$ 1.234,50")},
+        {"en_US", 1234.5, QStringLiteral("$1,234.50")},
+        {"en_US", -3, QStringLiteral("-$3.00")},
+        {"de_DE", 1234.5, QStringLiteral("1.234,50 €")},
+    };
+    for (const Case& c : cases) {
+        const ScopedRegional settings(FormatSettings::fromLocale(QLocale(c.locale)));
+        EXPECT_EQ(FormatValue(m2, c.value), c.expected) << c.locale;
+    }
 }
 
 TEST(ReportValues, NumbersAsTheRegionalSettingsWriteThem) {
