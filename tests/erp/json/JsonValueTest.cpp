@@ -28,6 +28,40 @@ TEST(JsonValue, KeepsMemberOrderDuplicatesAndNumberTexts) {
                          "\"n\":null,\"t\":true,\"s\":\"Ol\xC3\xA1\\n\xC3\xA7\"}"));
 }
 
+TEST(JsonValue, OddNumbersAndLoneSurrogatesKeepTheRestOfTheReply) {
+    const auto v = parseJson(QByteArray(
+        R"({"grande":1e400,"negativo":-1E+400,"inteiro":)" + QByteArray(400, '9') +
+        R"(,"pequeno":1e-400,"zero":-0,"zeros":[-0,0,-0.0,"-0"],"limite":1.7976931348623157e308,)"
+        R"("fracao":0.000e400,"s":"Jos\udce9 \ud83d\ude00 \ud83d x","t":"a\\udce9",)"
+        R"("depois":"lido"})"));
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->member(u"grande")->text(), QStringLiteral("1e400"));
+    EXPECT_TRUE(v->member(u"grande")->isNumber());
+    EXPECT_EQ(v->member(u"negativo")->text(), QStringLiteral("-1E+400"));
+    EXPECT_EQ(v->member(u"inteiro")->text(), QString(400, QLatin1Char('9')));
+    EXPECT_EQ(v->member(u"pequeno")->text(), QStringLiteral("1e-400"));
+    EXPECT_EQ(v->member(u"zero")->text(), QStringLiteral("-0"));
+    const JsonValue& zeros = *v->member(u"zeros");
+    EXPECT_EQ(zeros.at(0).text(), QStringLiteral("-0"));
+    EXPECT_EQ(zeros.at(1).text(), QStringLiteral("0"));
+    EXPECT_EQ(zeros.at(2).text(), QStringLiteral("-0.0"));
+    EXPECT_TRUE(zeros.at(3).isString());
+    EXPECT_EQ(v->member(u"limite")->text(), QStringLiteral("1.7976931348623157e308"));
+    EXPECT_EQ(v->member(u"fracao")->text(), QStringLiteral("0.000e400"));
+    // A lone surrogate becomes the replacement character; a pair stays one character.
+    EXPECT_EQ(v->member(u"s")->text(), QString::fromUtf8("Jos\uFFFD \U0001F600 \uFFFD x"));
+    EXPECT_EQ(v->member(u"t")->text(), QStringLiteral("a\\udce9"));  // an escaped backslash
+    EXPECT_EQ(v->member(u"depois")->text(), QStringLiteral("lido"));
+    // Written back, every number is as it came.
+    const QByteArray back = v->toJson();
+    EXPECT_TRUE(back.contains(R"("grande":1e400,"negativo":-1E+400)")) << back.constData();
+    EXPECT_TRUE(back.contains(R"("zeros":[-0,0,-0.0,"-0"])")) << back.constData();
+
+    QString error;
+    EXPECT_FALSE(parseJson(QByteArray(R"({"a":1e400,})"), &error));  // still no JSON
+    EXPECT_FALSE(error.isEmpty());
+}
+
 TEST(JsonValue, RejectsWhatIsNotOneJsonText) {
     QString error;
     for (const char* bad : {"", "   ", "{", "{\"a\":1,}", "[1] x", "{'a':1}", "nul"}) {

@@ -63,6 +63,22 @@ TEST_F(OmieChamadaTest, RepliesKeepMemberOrderAndNumbersAsSent) {
     EXPECT_EQ(fJStr(&*reply, QStringLiteral("m")), QStringLiteral("Não"));
 }
 
+TEST_F(OmieChamadaTest, OddNumbersAndLoneSurrogatesKeepThePage) {
+    env.sim.enqueue(jsonReply(QByteArray(
+        R"({"pagina":1,"produtos":[{"valor":1e400,"desconto":-0,"descricao":"Jos\udce9"},)"
+        R"({"valor":10.50,"descricao":"Arruela"}]})")));
+    const auto reply = chama();
+    ASSERT_TRUE(reply);
+    const JsonValue* produtos = fJArr(&*reply, QStringLiteral("produtos"));
+    ASSERT_TRUE(produtos);
+    ASSERT_EQ(produtos->size(), 2);
+    EXPECT_EQ(fJStr(&produtos->at(0), QStringLiteral("valor")), QStringLiteral("1e400"));
+    EXPECT_EQ(fJStr(&produtos->at(0), QStringLiteral("desconto")), QStringLiteral("-0"));
+    EXPECT_EQ(fJStr(&produtos->at(0), QStringLiteral("descricao")), QString::fromUtf8("Jos\uFFFD"));
+    EXPECT_EQ(fJStr(&produtos->at(1), QStringLiteral("descricao")), QStringLiteral("Arruela"));
+    EXPECT_EQ(requests(), 1);
+}
+
 TEST_F(OmieChamadaTest, ARateLimitIsWaitedForAndTheSameRequestSentAgain) {
     env.logTo(QStringLiteral("omie.log"));
     env.sim.enqueue(
