@@ -1,9 +1,9 @@
 #include "erp/json/JsonValue.h"
 
+#include "erp/json/JsonTextMend.h"
+
 #include <nlohmann/json.hpp>
 
-#include <charconv>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -80,142 +80,6 @@ void write(QByteArray& out, const JsonValue& value) {
         default:
             out.append(value.text().toUtf8());
     }
-}
-
-// What nlohmann's parser refuses or rewrites, mended in a copy of the text
-// so the rest of a reply still reads: a number beyond the range of a double
-// is written 0 in the copy and keeps its own text through the builder (as
-// "-0" keeps its sign, which the parser's integer drops); an escaped lone
-// surrogate ("\udce9") becomes U+FFFD.
-struct MendedText {
-    QByteArray text;
-    std::unordered_map<size_t, QString> numberTexts;  // by the number's place among all numbers
-    bool changed = false;
-};
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-int hexValue(const QByteArray& s, qsizetype at) {
-    if (at + 4 > s.size()) return -1;
-    int v = 0;
-    for (qsizetype i = at; i < at + 4; ++i) {
-        const char c = s[i];
-        v <<= 4;
-        if (isDigit(c))
-            v |= c - '0';
-        else if (c >= 'a' && c <= 'f')
-            v |= c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F')
-            v |= c - 'A' + 10;
-        else
-            return -1;
-    }
-    return v;
-}
-
-// Whether a JSON number's text is beyond the range of a double.
-bool overflows(const char* begin, const char* end) {
-    double value = 0;
-    if (std::from_chars(begin, end, value).ec != std::errc::result_out_of_range) return false;
-    // Out of range also means too small (1e-400 reads as 0): only a number
-    // whose first significant digit stands left of the point overflows.
-    const char* p = begin;
-    if (*p == '-') ++p;
-    long integerDigits = 0, fractionZeros = 0;
-    bool significant = false, fraction = false;
-    for (; p < end && (isDigit(*p) || *p == '.'); ++p) {
-        if (*p == '.') {
-            fraction = true;
-        } else if (!fraction) {
-            significant = significant || *p != '0';
-            if (significant) ++integerDigits;
-        } else if (!significant) {
-            significant = *p != '0';
-            if (!significant) ++fractionZeros;
-        }
-    }
-    const long exponent = p < end ? std::strtol(p + 1, nullptr, 10) : 0;
-    const long place = integerDigits > 0 ? integerDigits + exponent : exponent - fractionZeros;
-    return place > 0;
-}
-
-bool isSurrogate(int unit) {
-    return unit >= 0xD800 && unit <= 0xDFFF;
-}
-bool isHighSurrogate(int unit) {
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-bool isLowSurrogate(int unit) {
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-
-// Copies a string from its opening quote at `i` to past its closing one.
-qsizetype mendString(const QByteArray& in, qsizetype i, MendedText& out) {
-    const qsizetype n = in.size();
-    out.text.append(in[i++]);
-    while (i < n && in[i] != '"') {
-        if (in[i] != '\\' || i + 1 >= n) {
-            out.text.append(in[i++]);
-            continue;
-        }
-        const int unit = in[i + 1] == 'u' ? hexValue(in, i + 2) : -1;
-        if (!isSurrogate(unit)) {  // any other escape, copied as it is
-            out.text.append(in.constData() + i, 2);
-            i += 2;
-            continue;
-        }
-        const bool paired = isHighSurrogate(unit) && i + 12 <= n && in[i + 6] == '\\' &&
-                            in[i + 7] == 'u' && isLowSurrogate(hexValue(in, i + 8));
-        if (paired) {
-            out.text.append(in.constData() + i, 12);
-            i += 12;
-        } else {
-            out.text.append("\\ufffd");
-            out.changed = true;
-            i += 6;
-        }
-    }
-    if (i < n) out.text.append(in[i++]);
-    return i;
-}
-
-// Copies the number token starting at `i`; returns the index past it.
-qsizetype mendNumber(const QByteArray& in, qsizetype i, size_t index, MendedText& out) {
-    const qsizetype n = in.size();
-    qsizetype e = i + 1;
-    while (e < n && (isDigit(in[e]) || in[e] == '.' || in[e] == 'e' || in[e] == 'E' ||
-                     ((in[e] == '+' || in[e] == '-') && (in[e - 1] == 'e' || in[e - 1] == 'E'))))
-        ++e;
-    const QByteArray token = in.mid(i, e - i);
-    if (token == "-0") {
-        out.numberTexts.emplace(index, QStringLiteral("-0"));
-        out.text.append(token);
-    } else if (overflows(token.constBegin(), token.constEnd())) {
-        out.numberTexts.emplace(index, QString::fromLatin1(token));
-        out.text.append('0');
-        out.changed = true;
-    } else {
-        out.text.append(token);
-    }
-    return e;
-}
-
-MendedText mend(const QByteArray& in) {
-    MendedText out;
-    out.text.reserve(in.size());
-    size_t numbers = 0;
-    for (qsizetype i = 0; i < in.size();) {
-        const char c = in[i];
-        if (c == '"')
-            i = mendString(in, i, out);
-        else if (c == '-' || isDigit(c))
-            i = mendNumber(in, i, numbers++, out);
-        else
-            out.text.append(in[i++]);
-    }
-    return out;
 }
 
 }  // namespace
@@ -377,13 +241,13 @@ std::optional<JsonValue> parseJson(const QByteArray& utf8, QString* error) {
     // The text is read as it is unless it holds what the parser cannot keep:
     // a "-0" (found by a quick search), or, found when the parse fails, a
     // number beyond the range of a double or a lone surrogate.
-    std::optional<MendedText> mended;
-    if (utf8.contains("-0")) mended = mend(utf8);
+    std::optional<json_detail::MendedText> mended;
+    if (utf8.contains("-0")) mended = json_detail::MendJsonText(utf8);
     auto builder = std::make_unique<JsonBuilder>();
     if (mended) builder->numberTexts_ = &mended->numberTexts;
     bool ok = saxParse(mended ? mended->text : utf8, *builder);
     if (!ok && !mended) {
-        mended = mend(utf8);
+        mended = json_detail::MendJsonText(utf8);
         if (mended->changed) {
             builder = std::make_unique<JsonBuilder>();
             builder->numberTexts_ = &mended->numberTexts;
