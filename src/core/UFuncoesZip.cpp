@@ -24,6 +24,9 @@ void pCompactarPDFParaZIP_Base64_MD5(const QString& filePath, QString& base64, Q
     buffer.open(QIODevice::ReadWrite);
     {
         QuaZip zip(&buffer);
+        // Names in UTF-8 with the flag that says so: without it other
+        // programs read an accented name in their own code page.
+        zip.setUtf8Enabled(true);
         if (!zip.open(QuaZip::mdCreate))
             throw ECompactar(QStringLiteral("Não foi possível compactar o arquivo %1 (erro %2)")
                                  .arg(filePath)

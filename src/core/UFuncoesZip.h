@@ -12,9 +12,10 @@ public:
     using EZefra::EZefra;
 };
 
-// Zips the one file in memory (entry = its name without folder, deflate) and
-// gives the zip's bytes in Base64 without line breaks and their MD5 as 32
-// lower-case hexadecimal digits, as the ERP's attachment upload expects.
+// Zips the one file in memory (entry = its name without folder, in UTF-8
+// with the zip format's UTF-8 flag; deflate) and gives the zip's bytes in
+// Base64 without line breaks and their MD5 as 32 lower-case hexadecimal
+// digits, as the ERP's attachment upload expects.
 // Raises ECompactar when the file cannot be read or packed.
 void pCompactarPDFParaZIP_Base64_MD5(const QString& filePath, QString& base64, QString& md5);
 

@@ -73,6 +73,33 @@ TEST(CompactarPDF, ZipsOneFileInMemoryWithBase64AndMd5) {
     EXPECT_EQ(entryName, QStringLiteral("nota fiscal.pdf"));
 }
 
+TEST(CompactarPDF, AccentedEntryNamesCarryTheUtf8Flag) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ação.pdf"));
+    test::writeFile(path, "%PDF-1.4\n");
+    QString base64, md5;
+    pCompactarPDFParaZIP_Base64_MD5(path, base64, md5);
+    const QByteArray zipped = QByteArray::fromBase64(base64.toLatin1());
+
+    // As other programs read it: the name's bytes and flag bit 11 (UTF-8) of
+    // the local header and of the central directory entry.
+    auto u16 = [&](qsizetype at) {
+        return int(quint8(zipped[at])) | int(quint8(zipped[at + 1])) << 8;
+    };
+    const QByteArray utf8Name = QStringLiteral("ação.pdf").toUtf8();
+    ASSERT_TRUE(zipped.startsWith("PK\x03\x04"));
+    EXPECT_TRUE(u16(6) & 0x0800);
+    EXPECT_EQ(zipped.mid(30, u16(26)), utf8Name);
+    const qsizetype central = zipped.indexOf("PK\x01\x02");
+    ASSERT_GT(central, 0);
+    EXPECT_TRUE(u16(central + 8) & 0x0800);
+    EXPECT_EQ(zipped.mid(central + 46, u16(central + 28)), utf8Name);
+
+    QString entryName;
+    EXPECT_EQ(unzipOnly(zipped, entryName), QByteArray("%PDF-1.4\n"));
+    EXPECT_EQ(entryName, QStringLiteral("ação.pdf"));
+}
+
 TEST(CompactarPDF, MissingFileRaisesAndLeavesOutputsAlone) {
     QString base64 = QStringLiteral("antes"), md5 = QStringLiteral("antes");
     try {
