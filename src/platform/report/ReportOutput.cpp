@@ -25,14 +25,14 @@ QPageLayout layoutOf(const PreparedPage& page) {
 }  // namespace
 
 QPageSize PageSizeOf(const PreparedPage& page) {
-    // Rounding to the nearest point would cut up to half a point off the
-    // right and bottom edges; a size already in whole points stays as it is.
-    auto wholePoints = [](double mm) {
-        constexpr double kPointsPerMm = 72.0 / 25.4;
-        return std::max(1, int(std::ceil(mm * kPointsPerMm - 1e-6)));
+    // Rounding to the nearest point, or truncating to hundredths, would cut
+    // the right and bottom edges off; a size already in whole points stays.
+    auto deviceMm = [](double mm) {
+        const int points = std::max(1, int(std::ceil(mm * 72 / 25.4 - 1e-6)));
+        return std::ceil(points * 2540.0 / 72 - 1e-6) / 100;
     };
-    return QPageSize(QSize(wholePoints(page.widthMm), wholePoints(page.heightMm)), QString(),
-                     QPageSize::ExactMatch);
+    return QPageSize(QSizeF(deviceMm(page.widthMm), deviceMm(page.heightMm)), QPageSize::Millimeter,
+                     QString(), QPageSize::ExactMatch);
 }
 
 void PaintPages(const PreparedReport& report, QPagedPaintDevice& device) {

@@ -12,10 +12,11 @@
 
 namespace zefra::report {
 
-// The page size of a prepared page as the devices take it. PDF and printer
-// devices keep page sizes in whole points, so the size is rounded up to the
-// next whole point (at most 0.35 mm more): the page always holds the whole
-// label, borders included.
+// The page size of a prepared page as the devices take it. PDF pages have
+// whole points and CUPS keeps hundredths of a millimetre, each truncating, so
+// the size is rounded up to the next whole point and written in hundredths
+// of a millimetre rounded up (at most 0.36 mm more): the page always holds
+// the whole label, borders included.
 QPageSize PageSizeOf(const PreparedPage& page);
 // Paints every page on a paged device (PDF writer or printer) that has not
 // been begun yet, each page with its own paper size and no margins.

@@ -68,9 +68,9 @@ TEST(EtqSaida, LabelsToPdfReadBack) {
     ExportPdf(PrepareReport(r), pdf);
 
     const QList<QSizeF> sizes = test::pdfPageSizes(pdf);
-    ASSERT_EQ(sizes.size(), 2);  // one row of three labels per page
-    EXPECT_NEAR(sizes[0].width(), 104, 0.2);
-    EXPECT_NEAR(sizes[0].height(), 30.05, 0.2);
+    ASSERT_EQ(sizes.size(), 2);                       // one row of three labels per page
+    EXPECT_NEAR(sizes[0].width(), 104 + 0.18, 0.18);  // rounded up to whole points
+    EXPECT_NEAR(sizes[0].height(), 30.05 + 0.18, 0.18);
     const QString text = test::pdfText(pdf);
     for (const char* t : {"Parafuso", "R$ 1.234,50", "Porca", "R$ 0,50", "Arruela", "R$ 2,50",
                           "Rebite", "R$ 1.000.000,00"})
