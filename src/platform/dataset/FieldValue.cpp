@@ -1,8 +1,23 @@
 #include "platform/dataset/FieldValue.h"
 
+#include <QStringDecoder>
+
 #include "platform/regional/Regional.h"
 
 namespace zefra {
+
+namespace {
+
+// Text is stored as UTF-8, in memos and blobs alike; bytes that are no UTF-8
+// (binary data, older single-byte text) give one character per byte.
+QString bytesText(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (!utf8.hasError()) return text;
+    return QString::fromLatin1(bytes);
+}
+
+}  // namespace
 
 bool FieldValue::isNumber() const {
     switch (kind()) {
@@ -56,7 +71,7 @@ QString FieldValue::toString() const {
         case Kind::Boolean:
             return *boolean() ? QStringLiteral("True") : QStringLiteral("False");
         case Kind::Bytes:
-            return QString::fromLatin1(*bytes());
+            return bytesText(*bytes());
     }
     return {};
 }

@@ -72,7 +72,8 @@ public:
     QDateTime toDateTime() const;
 
     // The value's text in the regional settings (numbers with the decimal
-    // comma, dates in the short date format); empty for null.
+    // comma, dates in the short date format); bytes read as UTF-8 (one
+    // character per byte when they are not); empty for null.
     QString toString() const;
 
     QVariant toVariant() const;

@@ -4,6 +4,8 @@
 #include <QSqlError>
 #include <QStringList>
 
+#include "platform/db/DbError.h"
+
 namespace zefra {
 
 namespace {
@@ -11,11 +13,6 @@ namespace {
 QString nextConnectionName() {
     static QAtomicInt counter;
     return QStringLiteral("zefra-db-%1").arg(counter.fetchAndAddRelaxed(1) + 1);
-}
-
-QString errorText(const QSqlError& e) {
-    QString text = e.text().trimmed();
-    return text.isEmpty() ? QStringLiteral("erro desconhecido do banco de dados") : text;
 }
 
 }  // namespace
@@ -73,7 +70,7 @@ void DbConnection::Connect() {
         if (kind() == Kind::MySQL)
             db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=15"));
         if (!db.open()) {
-            QString text = errorText(db.lastError());
+            QString text = DbErrorText(db.lastError());
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(connectionName_);
             throw EDatabaseError(text);
@@ -109,14 +106,14 @@ void DbConnection::StartTransaction() {
     if (!Connected()) throw EDatabaseError(QStringLiteral("Não há conexão com o banco de dados"));
     if (inTransaction_) return;
     QSqlDatabase db = database();
-    if (!db.transaction()) throw EDatabaseError(errorText(db.lastError()));
+    if (!db.transaction()) throw EDatabaseError(DbErrorText(db.lastError()));
     inTransaction_ = true;
 }
 
 void DbConnection::Commit() {
     if (!Connected() || !inTransaction_) return;
     QSqlDatabase db = database();
-    if (!db.commit()) throw EDatabaseError(errorText(db.lastError()));
+    if (!db.commit()) throw EDatabaseError(DbErrorText(db.lastError()));
     inTransaction_ = false;
     if (!autoCommit_) StartTransaction();
 }

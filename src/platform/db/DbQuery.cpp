@@ -5,6 +5,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include "platform/db/DbError.h"
+
 namespace zefra {
 
 QStringList sqlParameterNames(const QString& sql) {
@@ -42,6 +44,37 @@ QStringList sqlParameterNames(const QString& sql) {
         }
     }
     return names;
+}
+
+QString sqlWithoutComments(const QString& sql) {
+    QString out;
+    out.reserve(sql.size());
+    const qsizetype n = sql.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = sql[i];
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`')) {
+            // Quoted text or name, with doubled quotes inside, copied whole.
+            const qsizetype start = i;
+            for (++i; i < n; ++i) {
+                if (sql[i] != c) continue;
+                if (i + 1 < n && sql[i + 1] == c) {
+                    ++i;
+                    continue;
+                }
+                break;
+            }
+            out += QStringView(sql).mid(start, std::min(i, n - 1) - start + 1);
+        } else if (c == QLatin1Char('-') && i + 1 < n && sql[i + 1] == QLatin1Char('-')) {
+            while (i + 1 < n && sql[i + 1] != QLatin1Char('\n')) ++i;  // the line break stays
+        } else if (c == QLatin1Char('/') && i + 1 < n && sql[i + 1] == QLatin1Char('*')) {
+            const qsizetype end = sql.indexOf(QStringLiteral("*/"), i + 2);
+            i = end < 0 ? n : end + 1;
+            out += QLatin1Char(' ');  // keeps the words on both sides apart
+        } else {
+            out += c;
+        }
+    }
+    return out;
 }
 
 namespace {
@@ -121,7 +154,8 @@ QSqlQuery DbQuery::prepared() const {
         throw EDatabaseError(QStringLiteral("Não há conexão com o banco de dados"));
     QSqlQuery q(connection_->database());
     q.setForwardOnly(true);
-    if (!q.prepare(sql_)) throw EDatabaseError(q.lastError().text().trimmed());
+    // A ":name" in a comment would be taken for a parameter by the driver.
+    if (!q.prepare(sqlWithoutComments(sql_))) throw EDatabaseError(DbErrorText(q.lastError()));
     for (const auto& p : params_) q.bindValue(QLatin1Char(':') + p.Name(), bindable(p.Value()));
     return q;
 }
@@ -129,7 +163,7 @@ QSqlQuery DbQuery::prepared() const {
 void DbQuery::Open() {
     if (Active()) Close();
     QSqlQuery q = prepared();
-    if (!q.exec()) throw EDatabaseError(q.lastError().text().trimmed());
+    if (!q.exec()) throw EDatabaseError(DbErrorText(q.lastError()));
     const QSqlRecord record = q.record();
     const int columns = record.count();
     // Firebird hands CHAR(n) values back padded with blanks to the column's
@@ -250,7 +284,7 @@ void DbQuery::Open() {
 
 void DbQuery::ExecSQL() {
     QSqlQuery q = prepared();
-    if (!q.exec()) throw EDatabaseError(q.lastError().text().trimmed());
+    if (!q.exec()) throw EDatabaseError(DbErrorText(q.lastError()));
     rowsAffected_ = q.numRowsAffected();
 }
 

@@ -69,5 +69,8 @@ private:
 // The ":name" parameters of an SQL text in order of first appearance; text in
 // quotes and comments is skipped.
 QStringList sqlParameterNames(const QString& sql);
+// The SQL text with its "--" and "/* */" comments taken out (text in quotes
+// kept), as it goes to the driver.
+QString sqlWithoutComments(const QString& sql);
 
 }  // namespace zefra

@@ -50,6 +50,23 @@ TEST(DataSetField, TextIsCutToItsSizeAndNullIsNotEmpty) {
     EXPECT_EQ(d2.FieldDefs()[0].Size, 20);
 }
 
+TEST(DataSetField, MemosAndBlobsGiveBackTheirTextWithAccents) {
+    TClientDataSet ds;
+    defineAllKinds(ds);
+    ds.Append();
+    ds.FieldByName("obs").setAsString("memo ção");
+    ds.FieldByName("bytes").setAsString("ação");
+    ds.Post();
+    EXPECT_EQ(ds.FieldByName("obs").AsString(), "memo ção");
+    EXPECT_EQ(ds.FieldByName("bytes").AsString(), "ação");
+    EXPECT_EQ(ds.FieldByName("bytes").AsBytes(), QByteArray("a\xC3\xA7\xC3\xA3o"));
+    // Bytes that are no UTF-8 give one character per byte, as binary data always did.
+    ds.Edit();
+    ds.FieldByName("bytes").setValue(FieldValue(QByteArray("\xFF\x00\xE7", 3)));
+    ds.Post();
+    EXPECT_EQ(ds.FieldByName("bytes").AsString(), QString::fromLatin1("\xFF\x00\xE7", 3));
+}
+
 TEST(DataSetField, ConversionsFollowTheRegionalSettings) {
     TClientDataSet ds;
     defineAllKinds(ds);

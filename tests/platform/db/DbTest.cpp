@@ -22,6 +22,24 @@ TEST(DbParams, FoundOutsideQuotesAndComments) {
     for (const auto& c : cases) EXPECT_EQ(sqlParameterNames(c.sql), c.names) << c.sql;
 }
 
+TEST(DbParams, CommentsAreTakenOutBeforeTheDriverSeesThem) {
+    struct Case {
+        const char* sql;
+        const char* sent;
+    } cases[] = {
+        {"select a -- :x 'y\nfrom t", "select a \nfrom t"},
+        {"select a/* :x */from t", "select a from t"},
+        {"select '-- :x', \"/* n */\", `a--b` from t",
+         "select '-- :x', \"/* n */\", `a--b` from t"},
+        {"select 'O''Brien -- x' -- fim", "select 'O''Brien -- x' "},
+        {"select 1 /* sem fim", "select 1  "},
+        {"select 'sem fim", "select 'sem fim"},
+        {"select 10 - -1, a/b*c from t", "select 10 - -1, a/b*c from t"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(sqlWithoutComments(QString::fromUtf8(c.sql)), QString::fromUtf8(c.sent)) << c.sql;
+}
+
 class SQLiteDb : public ::testing::Test {
 protected:
     QTemporaryDir dir;
