@@ -274,6 +274,8 @@ pugi::xml_node responseElement(pugi::xml_document& doc, int httpStatus, const QB
         if (parsed) throw ESOAPError(invalidReply(QStringLiteral("não é um envelope SOAP.")));
         if (body.trimmed().isEmpty())
             throw ESOAPError(invalidReply(QStringLiteral("a resposta veio vazia.")));
+        if (!body.trimmed().startsWith('<') || parsed.status == pugi::status_no_document_element)
+            throw ESOAPError(invalidReply(QStringLiteral("o conteúdo não é XML.")));
         // A reply cut short fails where the text ends.
         if (parsed.offset >= body.size() - 1)
             throw ESOAPError(invalidReply(QStringLiteral("a resposta chegou incompleta.")));

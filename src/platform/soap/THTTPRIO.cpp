@@ -59,16 +59,10 @@ std::unique_ptr<TRemotable> THTTPRIO::invoke(const soap::SoapModuleDesc& module,
         throw soap::ESOAPError(
             QStringLiteral("A operação %1.%2 responde um texto, não um registro.")
                 .arg(module.interfaceName(), operation));
-    // A class known only by its place would send or read a record the ERP
-    // describes otherwise: such an operation goes nowhere.
     const soap::SoapClassDesc* responseClass = module.findClass(op.response);
     const soap::SoapClassDesc* requestClass =
         op.request.isEmpty() ? nullptr : module.findClass(op.request);
-    if (!responseClass || !responseClass->isCompleteTree() ||
-        (!op.request.isEmpty() && (!requestClass || !requestClass->isCompleteTree())))
-        throw soap::ESOAPError(QStringLiteral("A operação %1.%2 ainda não está disponível.")
-                                   .arg(module.interfaceName(), operation));
-    if (!request && requestClass)
+    if (!request && !op.request.isEmpty())
         throw soap::ESOAPError(QStringLiteral("A operação %1.%2 recebe um %3.")
                                    .arg(module.interfaceName(), operation, op.request));
     if (request && &request->soapClass() != requestClass) {
@@ -81,6 +75,13 @@ std::unique_ptr<TRemotable> THTTPRIO::invoke(const soap::SoapModuleDesc& module,
             QStringLiteral("A operação %1.%2 recebe um %3, não um %4.")
                 .arg(module.interfaceName(), operation, op.request, given.name()));
     }
+
+    // A class known only by its place would send or read a record the ERP
+    // describes otherwise: such an operation goes nowhere.
+    if (!responseClass || !responseClass->isCompleteTree() ||
+        (!op.request.isEmpty() && (!requestClass || !requestClass->isCompleteTree())))
+        throw soap::ESOAPError(QStringLiteral("A operação %1.%2 ainda não está disponível.")
+                                   .arg(module.interfaceName(), operation));
 
     const soap::SoapPostReply reply = post(module, op, request);
     return soap::wire::readResponse(reply.status, reply.body, *responseClass);

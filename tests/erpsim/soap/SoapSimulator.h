@@ -91,6 +91,9 @@ public:
     // record's children.
     QByteArray replyEnvelope(const QString& path, const QString& operation,
                              const QString& responseRecord, const QByteArray& partXml) const;
+    // The same with the whole response part given (an operation answering text).
+    QByteArray replyEnvelopeOf(const QString& path, const QString& operation,
+                               const QByteArray& responseXml) const;
     static QByteArray faultEnvelope(const QString& code, const QString& text);
 
 private:
