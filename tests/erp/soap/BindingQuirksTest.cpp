@@ -15,10 +15,10 @@
 #include "erp/soap/registers/SOAPLancContasCorrentes.h"
 #include "erp/soap/registers/SOAPLancamentoContaPagar.h"
 #include "erp/soap/registers/SOAPPesquisarTitulos.h"
-#include "platform/http/ErpEndpoint.h"
 #include "platform/soap/FakePoster.h"
 #include "platform/soap/SoapErrors.h"
 #include "platform/soap/SoapWireForm.h"
+#include "support/ScopedErpEndpoint.h"
 
 namespace zefra {
 namespace {
@@ -34,7 +34,7 @@ const char* const kEnvelopeClose = "</SOAP-ENV:Body></SOAP-ENV:Envelope>";
 
 class BindingQuirks : public ::testing::Test {
 protected:
-    http::ScopedErpEndpoint endpoint{QStringLiteral("https://app.omie.com.br"), QString()};
+    test::ScopedErpEndpoint endpoint{QStringLiteral("https://app.omie.com.br"), QString()};
 };
 
 QByteArray written(const soap::SoapModuleDesc& module, const char* operation,

@@ -638,7 +638,7 @@ QString elementText(const soap::SoapElementDesc& e) {
 }
 
 TEST(SoapBindings, RegistrationDataOfEveryService) {
-    http::ScopedErpEndpoint endpoint(QStringLiteral("https://app.omie.com.br:8443"), QString());
+    test::ScopedErpEndpoint endpoint(QStringLiteral("https://app.omie.com.br:8443"), QString());
     const QString host = QStringLiteral("app.omie.com.br:8443");
     int classes = 0, arrays = 0, slotCount = 0;
     std::set<const SoapModuleDesc*> modules;
@@ -788,7 +788,7 @@ TEST(SoapBindings, TheProgramsCallsReachCompleteClassesOnly) {
 // on a new connection) and reads its own response class; over an incomplete
 // request or response tree it sends nothing and says so.
 TEST(SoapBindings, EveryOperationGoesOutOnlyOverCompleteClasses) {
-    http::ScopedErpEndpoint endpoint(QStringLiteral("https://app.omie.com.br"), QString());
+    test::ScopedErpEndpoint endpoint(QStringLiteral("https://app.omie.com.br"), QString());
     test::FakePoster poster;
     int sent = 0, refused = 0;
     for (const ModuleCase& c : kModules) {
