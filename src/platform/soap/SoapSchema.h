@@ -70,6 +70,9 @@ struct SoapOperationDesc {
     QString name;
     QString request;   // class name, empty for an operation without a request
     QString response;  // class name
+    // The operation changes ERP data (includes, alters, deletes, posts): it
+    // goes out once, on a new connection, so the transport never resends it.
+    bool changesData = false;
 };
 
 // The registration data of one service binding.

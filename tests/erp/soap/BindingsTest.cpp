@@ -244,6 +244,29 @@ TEST_F(SoapWireOfBindings, AttachmentUploadAndFaults) {
     expectWellFormed();
 }
 
+// The server booked the adjustment, then the kept connection died before the
+// reply: reported, not booked twice.
+TEST_F(SoapWireOfBindings, AWriteAfterAReadGoesOnceOnANewConnection) {
+    SOAPLocalEstoque::locaisListarRequest l;
+    l.SetnPagina(1);
+    l.SetnRegPorPagina(50);
+    SOAPLocalEstoque::GetLocalEstoqueSoap(false, QString(), RIO(SOAPLocalEstoque))
+        ->ListarLocaisEstoque(l);
+    sim.failCall(QStringLiteral("IncluirAjusteEstoque"), 1, erpsim::SoapFaultMode::Reset);
+    SOAPAjusteEstoque::estoque_mov_ajuste_cadastro a;
+    a.Setid_prod(42);
+    a.Settipo(QStringLiteral("ENT"));
+    EXPECT_THROW(SOAPAjusteEstoque::GetAjusteEstoqueSoap(false, QString(), RIO(SOAPAjusteEstoque))
+                     ->IncluirAjusteEstoque(a),
+                 soap::ESOAPTransportError);
+    EXPECT_EQ(sim.callsOf(QStringLiteral("IncluirAjusteEstoque")).size(), 1u);
+    // Reads after it go on as before.
+    SOAPLocalEstoque::GetLocalEstoqueSoap(false, QString(), RIO(SOAPLocalEstoque))
+        ->ListarLocaisEstoque(l);
+    EXPECT_EQ(sim.calls().size(), 3u);
+    expectWellFormed();
+}
+
 TEST_F(SoapWireOfBindings, ASlowAnswerTimesOutWithoutRetry) {
     sim.failCall(QStringLiteral("ListarLocaisEstoque"), 1, erpsim::SoapFaultMode::Timeout);
     auto rio = RIO(SOAPLocalEstoque);

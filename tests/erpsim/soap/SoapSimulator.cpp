@@ -516,6 +516,12 @@ SoapSimReply SoapSimulator::handleLocked(const SoapSimRequest& request) {
                 r.delayMs = 60000;
                 return r;
             }
+            case SoapFaultMode::Reset: {
+                // The server acted on the call; only its reply is lost.
+                SoapSimReply r = answer(request, call, &parts[0]);
+                r.reset = true;
+                return r;
+            }
             case SoapFaultMode::None:
                 return answer(request, call, &parts[0]);
         }

@@ -14,11 +14,11 @@ const soap::SoapModuleDesc& soapModule() {
         soap::ActionForm::Placeholder, true,
         {
             {"IncluirAjusteEstoque", "estoque_mov_ajuste_cadastro",
-             "estoque_mov_ajuste_cadastro_resposta"},
+             "estoque_mov_ajuste_cadastro_resposta", true},
             {"ExcluirAjusteEstoque", "estoque_mov_ajuste_cadastro_id_ajuste",
-             "estoque_mov_ajuste_cadastro_resposta"},
+             "estoque_mov_ajuste_cadastro_resposta", true},
             {"AlterarEstoqueMinimo", "estoque_mov_ajuste_estoque_minimo",
-             "estoque_mov_ajuste_estoque_minimo_resposta"},
+             "estoque_mov_ajuste_estoque_minimo_resposta", true},
         },
         {ZEFRA_SOAP_CLASS_REF(estoque_mov_ajuste_cadastro)
              ZEFRA_SOAP_CLASS_REF(estoque_mov_ajuste_cadastro_resposta)});

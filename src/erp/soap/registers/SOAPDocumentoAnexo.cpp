@@ -23,9 +23,9 @@ const soap::SoapModuleDesc& soapModule() {
         QStringLiteral("/api/v1/geral/anexo/"), soap::HeaderScheme::Https,
         soap::ActionForm::Placeholder, true,
         {
-            {"IncluirAnexo", "docIncluirAnexoRequest", "docIncluirAnexoResponse"},
+            {"IncluirAnexo", "docIncluirAnexoRequest", "docIncluirAnexoResponse", true},
             {"ConsultarAnexo", "docConsultarAnexoRequest", "docConsultarAnexoResponse"},
-            {"ExcluirAnexo", "docExcluirAnexoRequest", "docExcluirAnexoResponse"},
+            {"ExcluirAnexo", "docExcluirAnexoRequest", "docExcluirAnexoResponse", true},
             {"ListarAnexo", "docListarAnexosRequest", "docListarAnexosResponse"},
             {"ObterAnexo", "docObterAnexoRequest", "docObterAnexoResponse"},
         },
