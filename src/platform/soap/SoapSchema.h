@@ -70,6 +70,9 @@ struct SoapOperationDesc {
     QString name;
     QString request;   // class name, empty for an operation without a request
     QString response;  // class name
+    // Whether the operation writes to the ERP: it is posted once, on a new
+    // connection, so the transport never resends it when a kept connection dies.
+    bool changesData = false;
 };
 
 // The registration data of one service binding.
