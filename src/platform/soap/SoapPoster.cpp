@@ -60,6 +60,7 @@ public:
         if (request.sendTimeoutMs > 0) r.timeouts.send = milliseconds(request.sendTimeoutMs);
         if (request.receiveTimeoutMs > 0)
             r.timeouts.receive = milliseconds(request.receiveTimeoutMs);
+        if (request.freshConnection) session_.close();
         try {
             const http::HttpResponse reply = session_.post(r);
             return {reply.status, reply.body};

@@ -70,8 +70,8 @@ struct SoapOperationDesc {
     QString name;
     QString request;   // class name, empty for an operation without a request
     QString response;  // class name
-    // Whether the operation writes to the ERP: it is posted once, on a new
-    // connection, so the transport never resends it when a kept connection dies.
+    // The operation changes ERP data (includes, alters, deletes, posts): it
+    // goes out once, on a new connection, so the transport never resends it.
     bool changesData = false;
 };
 

@@ -51,6 +51,7 @@ std::unique_ptr<TRemotable> THTTPRIO::invoke(const soap::SoapModuleDesc& module,
     post.connectTimeoutMs = HTTPWebNode.ConnectTimeout;
     post.sendTimeoutMs = HTTPWebNode.SendTimeout;
     post.receiveTimeoutMs = HTTPWebNode.ReceiveTimeout;
+    post.freshConnection = op->changesData;
     SOAPHeaders.clear();
 
     const soap::SoapPostReply reply = soap::soapPoster().post(post);

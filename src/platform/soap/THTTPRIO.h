@@ -33,7 +33,9 @@ public:
 
     // Posts one operation of the service and returns its response record.
     // SOAP faults, HTTP errors and transport failures raise soap::ESOAPError
-    // (no retry). The outgoing headers are emptied by every call.
+    // (no retry). An operation that changes data goes on a new connection, so
+    // a reply lost after the server acted is reported, never resent. The
+    // outgoing headers are emptied by every call.
     std::unique_ptr<TRemotable> invoke(const soap::SoapModuleDesc& module, const QString& operation,
                                        const TRemotable* request);
 
