@@ -187,6 +187,7 @@ struct ErpSimulator::Impl {
     std::vector<Route> routes;
     int nextOrder = 0;
     std::set<int> connections;  // descriptors that carried requests
+    bool fixturesWithScript = false;
 
     std::optional<SimReply> scripted(const QString& call) {
         std::lock_guard lock(mutex);
@@ -296,6 +297,8 @@ ErpSimulator::ErpSimulator(Options options) : impl_(std::make_unique<Impl>()) {
     addHandler("/api/",
                [json = impl_->json.get()](const RecordedRequest& r) { return json->handle(r); });
 
+    impl_->fixturesWithScript = options.fixturesWithScript;
+
     port_ = impl_->server->bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("erpsim: no free port on 127.0.0.1");
     impl_->thread = std::thread([server = impl_->server.get()] { server->listen_after_bind(); });
@@ -346,10 +349,17 @@ void ErpSimulator::addHandler(const std::string& pathPrefix, Handler handler) {
 void ErpSimulator::enqueue(SimReply reply, const QString& call) {
     std::lock_guard lock(impl_->mutex);
     impl_->queue.emplace_back(call, std::move(reply));
+    if (!impl_->fixturesWithScript) impl_->json->setFixturesEnabled(false);
 }
 
 void ErpSimulator::enqueue(std::vector<SimReply> replies, const QString& call) {
     for (SimReply& reply : replies) enqueue(std::move(reply), call);
+}
+
+void ErpSimulator::useFixturesWithScript() {
+    std::lock_guard lock(impl_->mutex);
+    impl_->fixturesWithScript = true;
+    impl_->json->setFixturesEnabled(true);
 }
 
 void ErpSimulator::clearQueue() {

@@ -1,5 +1,7 @@
 #include "platform/soap/SoapWireForm.h"
 
+#include "platform/soap/SoapEndpoint.h"
+
 #include <QRegularExpression>
 #include <pugixml.hpp>
 #include <string>
@@ -117,7 +119,8 @@ QString textOf(const pugi::xml_node& node) {
 }
 
 QString invalidReply(const QString& detail) {
-    return QStringLiteral("Resposta inválida do serviço SOAP da Omie: %1").arg(detail);
+    return QStringLiteral("Resposta inválida do serviço SOAP da %1: %2")
+        .arg(soapPeerName(), detail);
 }
 
 void readRecord(const pugi::xml_node& node, TRemotable& record) {
@@ -182,7 +185,9 @@ pugi::xml_encoding encodingOf(const QByteArray& body) {
 }
 
 QString httpErrorText(int status) {
-    return QStringLiteral("Resposta inesperada do serviço SOAP da Omie (HTTP %1).").arg(status);
+    return QStringLiteral("Resposta inesperada do serviço SOAP da %1 (HTTP %2).")
+        .arg(soapPeerName())
+        .arg(status);
 }
 
 bool isSuccess(int status) {

@@ -51,7 +51,7 @@ const ModuleCase kModules[] = {
 };
 
 TEST(SoapBindings, RegistrationDataOfEveryService) {
-    http::ScopedErpEndpoint endpoint(QStringLiteral("https://app.omie.com.br"), QString());
+    test::ScopedErpEndpoint endpoint(QStringLiteral("https://app.omie.com.br"), QString());
     std::set<QString> interfaces;
     for (const ModuleCase& c : kModules) {
         const SoapModuleDesc& m = c.module();

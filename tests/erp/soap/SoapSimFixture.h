@@ -6,8 +6,8 @@
 
 #include "core/UDMGlobals.h"
 #include "erpsim/soap/SoapSimServer.h"
-#include "platform/http/ErpEndpoint.h"
 #include "platform/soap/SoapPoster.h"
+#include "support/ScopedErpEndpoint.h"
 
 namespace zefra::test {
 
@@ -50,7 +50,7 @@ protected:
     erpsim::SoapSimulator& sim;
 
 private:
-    http::ScopedErpEndpoint endpoint_;
+    ScopedErpEndpoint endpoint_;
     QString savedKey_, savedSecret_;
 };
 

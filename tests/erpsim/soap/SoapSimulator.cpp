@@ -328,6 +328,7 @@ std::vector<SoapCall> SoapSimulator::calls() const {
 void SoapSimulator::clearCalls() {
     std::lock_guard lock(mutex_);
     calls_.clear();
+    callCount_.clear();
 }
 
 SoapSimReply SoapSimulator::handle(const SoapSimRequest& request) {
@@ -475,8 +476,10 @@ SoapSimReply SoapSimulator::handleLocked(const SoapSimRequest& request) {
             QStringLiteral("ERROR: A chave de acesso não está preenchida ou não é válida!"));
 
     const int n = ++callCount_[call.operation];
-    for (const Pending& p : failures_) {
-        if (p.operation != call.operation || (p.n != 0 && p.n != n)) continue;
+    for (auto it = failures_.begin(); it != failures_.end(); ++it) {
+        if (it->operation != call.operation || (it->n != 0 && it->n != n)) continue;
+        const Pending p = *it;
+        if (p.n != 0) failures_.erase(it);  // the n-th call fails once
         switch (p.failure.mode) {
             case SoapFaultMode::SoapFault:
                 return fault(QStringLiteral("SOAP-ENV:Server"),
@@ -496,7 +499,7 @@ SoapSimReply SoapSimulator::handleLocked(const SoapSimRequest& request) {
                 return r;
             }
             case SoapFaultMode::None:
-                break;
+                return answer(request, call, &parts[0]);
         }
     }
     return answer(request, call, &parts[0]);

@@ -72,7 +72,8 @@ public:
     // Replaces the records a service answers from (the XML of a fixture file:
     // one root element holding the records).
     void setRecords(const QString& path, const QString& file, const QByteArray& xml);
-    // The n-th call (1-based) of the operation fails as asked.
+    // The n-th call (1-based, counted since the simulator was made or last
+    // cleared with clearCalls()) of the operation fails as asked.
     void failCall(const QString& operation, int n, SoapFaultMode mode,
                   const QString& faultString = QString());
     // Every call of the operation fails.

@@ -3,9 +3,9 @@
 
 #include "FakePoster.h"
 #include "TestService.h"
-#include "platform/http/ErpEndpoint.h"
 #include "platform/regional/Regional.h"
 #include "platform/soap/SoapEndpoint.h"
+#include "support/ScopedSoapEndpoint.h"
 
 namespace zefra {
 namespace {
@@ -19,7 +19,7 @@ const QByteArray kOk =
     "</total_de_paginas></resposta></IncluirPedidoResponse></SOAP-ENV:Body></SOAP-ENV:Envelope>";
 
 TEST(SoapTransport, FactoryBindsTheDefaultOrTheGivenAddress) {
-    http::ScopedErpEndpoint endpoint(QStringLiteral("https://app.omie.com.br"), QString());
+    test::ScopedSoapEndpoint endpoint(QStringLiteral("https://app.omie.com.br"));
     auto rio = std::make_shared<THTTPRIO>();
     auto service = GetTesteSoap(false, QString(), rio);
     EXPECT_EQ(rio->URL, "https://app.omie.com.br/api/v1/teste/");

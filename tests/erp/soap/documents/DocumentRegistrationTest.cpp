@@ -15,7 +15,7 @@
 #include "erp/soap/documents/SOAPPedidoCompra.h"
 #include "erp/soap/documents/SOAPPedidoVenda.h"
 #include "erp/soap/documents/SOAPTabelaPreco.h"
-#include "platform/http/ErpEndpoint.h"
+#include "support/ScopedSoapEndpoint.h"
 
 namespace zefra {
 namespace {
@@ -224,7 +224,7 @@ std::set<QString> arrayTypesOf(const soap::SoapModuleDesc& m) {
 }
 
 TEST(DocumentBindings, RegistrationOfEveryService) {
-    http::ScopedErpEndpoint endpoint(QStringLiteral("https://app.omie.com.br"), QString());
+    test::ScopedSoapEndpoint endpoint(QStringLiteral("https://app.omie.com.br"));
     const QString host = QStringLiteral("app.omie.com.br");
     int classes = 0, arrays = 0, operations = 0;
     for (const ServiceCase& c : services()) {
@@ -325,7 +325,7 @@ TEST(DocumentBindings, NotationReader) {
 }
 
 TEST(DocumentBindings, FactoriesBindTheServiceAddressOrItsDescription) {
-    http::ScopedErpEndpoint endpoint(QStringLiteral("https://app.omie.com.br"), QString());
+    test::ScopedSoapEndpoint endpoint(QStringLiteral("https://app.omie.com.br"));
     auto pedidos = SOAPPedidoVenda::GetPedidoVendaProdutoSoap();
     EXPECT_EQ(pedidos->transport()->URL, "https://app.omie.com.br/api/v1/produtos/pedido/");
     auto nf = SOAPNFConsultar::GetNFConsultarSoap(true);

@@ -34,7 +34,7 @@ std::vector<erpsim::RecordedRequest> requestsOf(erpsim::ErpSimulator& server, co
 class DocumentTransport : public test::SoapSimTest {};
 
 TEST_F(DocumentTransport, AnHttpBaseAddressStillTravelsOverVerifiedTls) {
-    http::ScopedErpEndpoint plain("http://" + host(), erpsim::ErpSimulator::caFile());
+    test::ScopedErpEndpoint plain("http://" + host(), erpsim::ErpSimulator::caFile());
     using namespace SOAPNFConsultar;
     auto r = GetNFConsultarSoap(false, QString(), RIO(SOAPNFConsultar))
                  ->ListarNF(invoicesOf("15/12/2026"));
@@ -62,7 +62,7 @@ protected:
 };
 
 TEST_F(UntrustedDocumentServer, CertificateIsRefusedBeforeAnythingIsSent) {
-    http::ScopedErpEndpoint plain("http://" + host(), erpsim::ErpSimulator::caFile());
+    test::ScopedErpEndpoint plain("http://" + host(), erpsim::ErpSimulator::caFile());
     try {
         SOAPNFConsultar::GetNFConsultarSoap(false, QString(), RIO(SOAPNFConsultar))
             ->ListarNF(invoicesOf("15/12/2026"));
