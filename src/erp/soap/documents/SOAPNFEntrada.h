@@ -143,15 +143,9 @@ ZEFRA_SOAP_RECORD(departamentos)
     F(Object, Req, departamentos, departamentos)
 ZEFRA_SOAP_RECORD(neIncluirRequest)
 
-// The invoice to include or to alter.
+// The same elements as neIncluirRequest.
 #define ZEFRA_FIELDS_SOAPNFEntrada_neAlterarRequest(F) \
-    F(Object, Req, cabec, cabec)                       \
-    F(Object, Req, frete, frete)                       \
-    F(Object, Req, infAdic, infAdic)                   \
-    F(Object, Req, email, email)                       \
-    F(Object, Req, obs, obs)                           \
-    F(List, Req, produtos, produtos)                   \
-    F(Object, Req, departamentos, departamentos)
+    ZEFRA_FIELDS_SOAPNFEntrada_neIncluirRequest(F)
 ZEFRA_SOAP_RECORD(neAlterarRequest)
 
 // Status answer.
@@ -163,13 +157,9 @@ ZEFRA_SOAP_RECORD(neAlterarRequest)
     F(Text, Opt, cNumeroNotaEnt, _)
 ZEFRA_SOAP_RECORD(neIncluirResponse)
 
-// Status answer.
+// The same elements as neIncluirResponse.
 #define ZEFRA_FIELDS_SOAPNFEntrada_neAlterarResponse(F) \
-    F(Int64, Opt, nCodNotaEnt, _)                       \
-    F(Text, Opt, cCodIntNotaEnt, _)                     \
-    F(Text, Req, cCodStatus, _)                         \
-    F(Text, Req, cDesStatus, _)                         \
-    F(Text, Opt, cNumeroNotaEnt, _)
+    ZEFRA_FIELDS_SOAPNFEntrada_neIncluirResponse(F)
 ZEFRA_SOAP_RECORD(neAlterarResponse)
 
 // Key of one invoice: the ERP's code or the caller's integration code.
@@ -178,16 +168,14 @@ ZEFRA_SOAP_RECORD(neAlterarResponse)
     F(Text, Opt, cCodIntNotaEnt, _)
 ZEFRA_SOAP_RECORD(neConsultarRequest)
 
-// Key of one invoice: the ERP's code or the caller's integration code.
+// The same elements as neConsultarRequest.
 #define ZEFRA_FIELDS_SOAPNFEntrada_neStatusRequest(F) \
-    F(Int64, Opt, nCodNotaEnt, _)                     \
-    F(Text, Opt, cCodIntNotaEnt, _)
+    ZEFRA_FIELDS_SOAPNFEntrada_neConsultarRequest(F)
 ZEFRA_SOAP_RECORD(neStatusRequest)
 
-// Key of one invoice: the ERP's code or the caller's integration code.
+// The same elements as neConsultarRequest.
 #define ZEFRA_FIELDS_SOAPNFEntrada_neExcluirRequest(F) \
-    F(Int64, Opt, nCodNotaEnt, _)                      \
-    F(Text, Opt, cCodIntNotaEnt, _)
+    ZEFRA_FIELDS_SOAPNFEntrada_neConsultarRequest(F)
 ZEFRA_SOAP_RECORD(neExcluirRequest)
 
 // Totals of answers.
@@ -224,16 +212,8 @@ ZEFRA_SOAP_RECORD(neConsultarResponse)
     F(Text, Opt, cExibirDetalhes, _)
 ZEFRA_SOAP_RECORD(neListarRequest)
 
-// One invoice of the list.
-#define ZEFRA_FIELDS_SOAPNFEntrada_notas(F) \
-    F(Object, Req, cabec, cabec)            \
-    F(Object, Req, frete, frete)            \
-    F(Object, Req, infAdic, infAdic)        \
-    F(Object, Req, email, email)            \
-    F(Object, Req, obs, obs)                \
-    F(Object, Req, totais, totais)          \
-    F(List, Req, produtos, produtos)        \
-    F(Object, Req, departamentos, departamentos)
+// The same elements as neConsultarResponse.
+#define ZEFRA_FIELDS_SOAPNFEntrada_notas(F) ZEFRA_FIELDS_SOAPNFEntrada_neConsultarResponse(F)
 ZEFRA_SOAP_RECORD(notas)
 
 // One page of invoices.

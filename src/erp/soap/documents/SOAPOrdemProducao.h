@@ -48,32 +48,24 @@ ZEFRA_SOAP_RECORD(outrasInf)
     F(Object, Req, outrasInf, outrasInf)
 ZEFRA_SOAP_RECORD(copIncluirRequest)
 
+// The same elements as copIncluirRequest.
 #define ZEFRA_FIELDS_SOAPOrdemProducao_copAlterarRequest(F) \
-    F(Object, Req, identificacao, identificacao)            \
-    F(Object, Req, infAdicionais, infAdicionais)            \
-    F(Object, Req, observacoes, observacoes)                \
-    F(Object, Req, outrasInf, outrasInf)
+    ZEFRA_FIELDS_SOAPOrdemProducao_copIncluirRequest(F)
 ZEFRA_SOAP_RECORD(copAlterarRequest)
 
+// The same elements as copIncluirRequest.
 #define ZEFRA_FIELDS_SOAPOrdemProducao_copUpsertRequest(F) \
-    F(Object, Req, identificacao, identificacao)           \
-    F(Object, Req, infAdicionais, infAdicionais)           \
-    F(Object, Req, observacoes, observacoes)               \
-    F(Object, Req, outrasInf, outrasInf)
+    ZEFRA_FIELDS_SOAPOrdemProducao_copIncluirRequest(F)
 ZEFRA_SOAP_RECORD(copUpsertRequest)
 
+// The same elements as copIncluirRequest.
 #define ZEFRA_FIELDS_SOAPOrdemProducao_copConsultarResponse(F) \
-    F(Object, Req, identificacao, identificacao)               \
-    F(Object, Req, infAdicionais, infAdicionais)               \
-    F(Object, Req, observacoes, observacoes)                   \
-    F(Object, Req, outrasInf, outrasInf)
+    ZEFRA_FIELDS_SOAPOrdemProducao_copIncluirRequest(F)
 ZEFRA_SOAP_RECORD(copConsultarResponse)
 
+// The same elements as copIncluirRequest.
 #define ZEFRA_FIELDS_SOAPOrdemProducao_cadastros(F) \
-    F(Object, Req, identificacao, identificacao)    \
-    F(Object, Req, infAdicionais, infAdicionais)    \
-    F(Object, Req, observacoes, observacoes)        \
-    F(Object, Req, outrasInf, outrasInf)
+    ZEFRA_FIELDS_SOAPOrdemProducao_copIncluirRequest(F)
 ZEFRA_SOAP_RECORD(cadastros)
 
 #define ZEFRA_FIELDS_SOAPOrdemProducao_copExcluirRequest(F) \
@@ -81,14 +73,14 @@ ZEFRA_SOAP_RECORD(cadastros)
     F(Text, Opt, cCodIntOP, _)
 ZEFRA_SOAP_RECORD(copExcluirRequest)
 
+// The same elements as copExcluirRequest.
 #define ZEFRA_FIELDS_SOAPOrdemProducao_copConsultarRequest(F) \
-    F(Int64, Opt, nCodOP, _)                                  \
-    F(Text, Opt, cCodIntOP, _)
+    ZEFRA_FIELDS_SOAPOrdemProducao_copExcluirRequest(F)
 ZEFRA_SOAP_RECORD(copConsultarRequest)
 
+// The same elements as copExcluirRequest.
 #define ZEFRA_FIELDS_SOAPOrdemProducao_copReverterRequest(F) \
-    F(Int64, Opt, nCodOP, _)                                 \
-    F(Text, Opt, cCodIntOP, _)
+    ZEFRA_FIELDS_SOAPOrdemProducao_copExcluirRequest(F)
 ZEFRA_SOAP_RECORD(copReverterRequest)
 
 #define ZEFRA_FIELDS_SOAPOrdemProducao_copIncluirResponse(F) \
@@ -98,39 +90,29 @@ ZEFRA_SOAP_RECORD(copReverterRequest)
     F(Text, Req, cDesStatus, _)
 ZEFRA_SOAP_RECORD(copIncluirResponse)
 
+// The same elements as copIncluirResponse.
 #define ZEFRA_FIELDS_SOAPOrdemProducao_copAlterarResponse(F) \
-    F(Int64, Opt, nCodOP, _)                                 \
-    F(Text, Opt, cCodIntOP, _)                               \
-    F(Text, Req, cCodStatus, _)                              \
-    F(Text, Req, cDesStatus, _)
+    ZEFRA_FIELDS_SOAPOrdemProducao_copIncluirResponse(F)
 ZEFRA_SOAP_RECORD(copAlterarResponse)
 
+// The same elements as copIncluirResponse.
 #define ZEFRA_FIELDS_SOAPOrdemProducao_copUpsertResponse(F) \
-    F(Int64, Opt, nCodOP, _)                                \
-    F(Text, Opt, cCodIntOP, _)                              \
-    F(Text, Req, cCodStatus, _)                             \
-    F(Text, Req, cDesStatus, _)
+    ZEFRA_FIELDS_SOAPOrdemProducao_copIncluirResponse(F)
 ZEFRA_SOAP_RECORD(copUpsertResponse)
 
+// The same elements as copIncluirResponse.
 #define ZEFRA_FIELDS_SOAPOrdemProducao_copExcluirResponse(F) \
-    F(Int64, Opt, nCodOP, _)                                 \
-    F(Text, Opt, cCodIntOP, _)                               \
-    F(Text, Req, cCodStatus, _)                              \
-    F(Text, Req, cDesStatus, _)
+    ZEFRA_FIELDS_SOAPOrdemProducao_copIncluirResponse(F)
 ZEFRA_SOAP_RECORD(copExcluirResponse)
 
+// The same elements as copIncluirResponse.
 #define ZEFRA_FIELDS_SOAPOrdemProducao_copConcluirResponse(F) \
-    F(Int64, Opt, nCodOP, _)                                  \
-    F(Text, Opt, cCodIntOP, _)                                \
-    F(Text, Req, cCodStatus, _)                               \
-    F(Text, Req, cDesStatus, _)
+    ZEFRA_FIELDS_SOAPOrdemProducao_copIncluirResponse(F)
 ZEFRA_SOAP_RECORD(copConcluirResponse)
 
+// The same elements as copIncluirResponse.
 #define ZEFRA_FIELDS_SOAPOrdemProducao_copReverterResponse(F) \
-    F(Int64, Opt, nCodOP, _)                                  \
-    F(Text, Opt, cCodIntOP, _)                                \
-    F(Text, Req, cCodStatus, _)                               \
-    F(Text, Req, cDesStatus, _)
+    ZEFRA_FIELDS_SOAPOrdemProducao_copIncluirResponse(F)
 ZEFRA_SOAP_RECORD(copReverterResponse)
 
 #define ZEFRA_FIELDS_SOAPOrdemProducao_copConcluirRequest(F) \

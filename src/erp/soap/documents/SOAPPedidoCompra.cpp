@@ -7,6 +7,7 @@ namespace zefra::SOAPPedidoCompra {
 // Every class of the service, in declaration order.
 #define ZEFRA_CLASSES(C)            \
     C(cabecalho_incluir)            \
+    C(frete_consulta)               \
     C(frete_incluir)                \
     C(produtos_incluir)             \
     C(com_pedido_incluir_request)   \
@@ -25,7 +26,6 @@ namespace zefra::SOAPPedidoCompra {
     C(com_pedido_upsert_response)   \
     C(com_pedido_excluir_response)  \
     C(cabecalho_consulta)           \
-    C(frete_consulta)               \
     C(produtos_consulta)            \
     C(parcelas_consulta)            \
     C(pedidos_pesquisa)             \

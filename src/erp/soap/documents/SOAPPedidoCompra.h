@@ -28,22 +28,27 @@ ZEFRA_SOAP_HEADERS()
     F(Text, Opt, cObsInt, _)
 ZEFRA_SOAP_RECORD(cabecalho_incluir)
 
-#define ZEFRA_FIELDS_SOAPPedidoCompra_frete_incluir(F) \
-    F(Int64, Opt, nCodTransp, _)                       \
-    F(Text, Opt, cCodIntTransp, _)                     \
-    F(Text, Opt, cTpFrete, _)                          \
-    F(Text, Opt, cPlaca, _)                            \
-    F(Text, Opt, cUF, _)                               \
-    F(Int64, Opt, nQtdVol, _)                          \
-    F(Text, Opt, cEspVol, _)                           \
-    F(Text, Opt, cMarVol, _)                           \
-    F(Text, Opt, cNumVol, _)                           \
-    F(Decimal, Opt, nPesoLiq, _)                       \
-    F(Decimal, Opt, nPesoBruto, _)                     \
-    F(Decimal, Opt, nValFrete, _)                      \
-    F(Decimal, Opt, nValSeguro, _)                     \
-    F(Text, Opt, cLacre, _)                            \
+#define ZEFRA_FIELDS_SOAPPedidoCompra_frete_consulta(F) \
+    F(Int64, Opt, nCodTransp, _)                        \
+    F(Text, Opt, cCodIntTransp, _)                      \
+    F(Text, Opt, cTpFrete, _)                           \
+    F(Text, Opt, cPlaca, _)                             \
+    F(Text, Opt, cUF, _)                                \
+    F(Int64, Opt, nQtdVol, _)                           \
+    F(Text, Opt, cEspVol, _)                            \
+    F(Text, Opt, cMarVol, _)                            \
+    F(Text, Opt, cNumVol, _)                            \
+    F(Decimal, Opt, nPesoLiq, _)                        \
+    F(Decimal, Opt, nPesoBruto, _)                      \
+    F(Decimal, Opt, nValFrete, _)                       \
+    F(Decimal, Opt, nValSeguro, _)                      \
+    F(Text, Opt, cLacre, _)                             \
     F(Decimal, Opt, nValOutras, _)
+ZEFRA_SOAP_RECORD(frete_consulta)
+
+// The same elements as frete_consulta.
+#define ZEFRA_FIELDS_SOAPPedidoCompra_frete_incluir(F) \
+    ZEFRA_FIELDS_SOAPPedidoCompra_frete_consulta(F)
 ZEFRA_SOAP_RECORD(frete_incluir)
 
 #define ZEFRA_FIELDS_SOAPPedidoCompra_produtos_incluir(F) \
@@ -95,22 +100,9 @@ ZEFRA_SOAP_RECORD(com_pedido_incluir_request)
     F(Text, Opt, cObsInt, _)
 ZEFRA_SOAP_RECORD(cabecalho_alterar)
 
+// The same elements as frete_consulta.
 #define ZEFRA_FIELDS_SOAPPedidoCompra_frete_alterar(F) \
-    F(Int64, Opt, nCodTransp, _)                       \
-    F(Text, Opt, cCodIntTransp, _)                     \
-    F(Text, Opt, cTpFrete, _)                          \
-    F(Text, Opt, cPlaca, _)                            \
-    F(Text, Opt, cUF, _)                               \
-    F(Int64, Opt, nQtdVol, _)                          \
-    F(Text, Opt, cEspVol, _)                           \
-    F(Text, Opt, cMarVol, _)                           \
-    F(Text, Opt, cNumVol, _)                           \
-    F(Decimal, Opt, nPesoLiq, _)                       \
-    F(Decimal, Opt, nPesoBruto, _)                     \
-    F(Decimal, Opt, nValFrete, _)                      \
-    F(Decimal, Opt, nValSeguro, _)                     \
-    F(Text, Opt, cLacre, _)                            \
-    F(Decimal, Opt, nValOutras, _)
+    ZEFRA_FIELDS_SOAPPedidoCompra_frete_consulta(F)
 ZEFRA_SOAP_RECORD(frete_alterar)
 
 #define ZEFRA_FIELDS_SOAPPedidoCompra_produtos_alterar(F) \
@@ -163,22 +155,9 @@ ZEFRA_SOAP_RECORD(com_pedido_alterar_request)
     F(Text, Opt, cObsInt, _)
 ZEFRA_SOAP_RECORD(cabecalho_upsert)
 
+// The same elements as frete_consulta.
 #define ZEFRA_FIELDS_SOAPPedidoCompra_frete_upsert(F) \
-    F(Int64, Opt, nCodTransp, _)                      \
-    F(Text, Opt, cCodIntTransp, _)                    \
-    F(Text, Opt, cTpFrete, _)                         \
-    F(Text, Opt, cPlaca, _)                           \
-    F(Text, Opt, cUF, _)                              \
-    F(Int64, Opt, nQtdVol, _)                         \
-    F(Text, Opt, cEspVol, _)                          \
-    F(Text, Opt, cMarVol, _)                          \
-    F(Text, Opt, cNumVol, _)                          \
-    F(Decimal, Opt, nPesoLiq, _)                      \
-    F(Decimal, Opt, nPesoBruto, _)                    \
-    F(Decimal, Opt, nValFrete, _)                     \
-    F(Decimal, Opt, nValSeguro, _)                    \
-    F(Text, Opt, cLacre, _)                           \
-    F(Decimal, Opt, nValOutras, _)
+    ZEFRA_FIELDS_SOAPPedidoCompra_frete_consulta(F)
 ZEFRA_SOAP_RECORD(frete_upsert)
 
 #define ZEFRA_FIELDS_SOAPPedidoCompra_produtos_upsert(F) \
@@ -232,20 +211,14 @@ ZEFRA_SOAP_RECORD(com_pedido_consultar_request)
     F(Text, Opt, cNumero, _)
 ZEFRA_SOAP_RECORD(com_pedido_incluir_response)
 
+// The same elements as com_pedido_incluir_response.
 #define ZEFRA_FIELDS_SOAPPedidoCompra_com_pedido_alterar_response(F) \
-    F(Int64, Opt, nCodPed, _)                                        \
-    F(Text, Opt, cCodIntPed, _)                                      \
-    F(Text, Req, cCodStatus, _)                                      \
-    F(Text, Req, cDescStatus, _)                                     \
-    F(Text, Opt, cNumero, _)
+    ZEFRA_FIELDS_SOAPPedidoCompra_com_pedido_incluir_response(F)
 ZEFRA_SOAP_RECORD(com_pedido_alterar_response)
 
+// The same elements as com_pedido_incluir_response.
 #define ZEFRA_FIELDS_SOAPPedidoCompra_com_pedido_upsert_response(F) \
-    F(Int64, Opt, nCodPed, _)                                       \
-    F(Text, Opt, cCodIntPed, _)                                     \
-    F(Text, Req, cCodStatus, _)                                     \
-    F(Text, Req, cDescStatus, _)                                    \
-    F(Text, Opt, cNumero, _)
+    ZEFRA_FIELDS_SOAPPedidoCompra_com_pedido_incluir_response(F)
 ZEFRA_SOAP_RECORD(com_pedido_upsert_response)
 
 #define ZEFRA_FIELDS_SOAPPedidoCompra_com_pedido_excluir_response(F) \
@@ -276,24 +249,6 @@ ZEFRA_SOAP_RECORD(com_pedido_excluir_response)
     F(Text, Opt, cObs, _)                                   \
     F(Text, Opt, cObsInt, _)
 ZEFRA_SOAP_RECORD(cabecalho_consulta)
-
-#define ZEFRA_FIELDS_SOAPPedidoCompra_frete_consulta(F) \
-    F(Int64, Opt, nCodTransp, _)                        \
-    F(Text, Opt, cCodIntTransp, _)                      \
-    F(Text, Opt, cTpFrete, _)                           \
-    F(Text, Opt, cPlaca, _)                             \
-    F(Text, Opt, cUF, _)                                \
-    F(Int64, Opt, nQtdVol, _)                           \
-    F(Text, Opt, cEspVol, _)                            \
-    F(Text, Opt, cMarVol, _)                            \
-    F(Text, Opt, cNumVol, _)                            \
-    F(Decimal, Opt, nPesoLiq, _)                        \
-    F(Decimal, Opt, nPesoBruto, _)                      \
-    F(Decimal, Opt, nValFrete, _)                       \
-    F(Decimal, Opt, nValSeguro, _)                      \
-    F(Text, Opt, cLacre, _)                             \
-    F(Decimal, Opt, nValOutras, _)
-ZEFRA_SOAP_RECORD(frete_consulta)
 
 #define ZEFRA_FIELDS_SOAPPedidoCompra_produtos_consulta(F) \
     F(Text, Opt, cCodIntItem, _)                           \

@@ -17,19 +17,19 @@ ZEFRA_SOAP_HEADERS()
     F(Text, Opt, cCodIntTabPreco, _)
 ZEFRA_SOAP_RECORD(tprExcluirRequest)
 
+// The same elements as tprExcluirRequest.
 #define ZEFRA_FIELDS_SOAPTabelaPreco_tprConsultarRequest(F) \
-    F(Int64, Opt, nCodTabPreco, _)                          \
-    F(Text, Opt, cCodIntTabPreco, _)
+    ZEFRA_FIELDS_SOAPTabelaPreco_tprExcluirRequest(F)
 ZEFRA_SOAP_RECORD(tprConsultarRequest)
 
+// The same elements as tprExcluirRequest.
 #define ZEFRA_FIELDS_SOAPTabelaPreco_tprAtivarRequest(F) \
-    F(Int64, Opt, nCodTabPreco, _)                       \
-    F(Text, Opt, cCodIntTabPreco, _)
+    ZEFRA_FIELDS_SOAPTabelaPreco_tprExcluirRequest(F)
 ZEFRA_SOAP_RECORD(tprAtivarRequest)
 
+// The same elements as tprExcluirRequest.
 #define ZEFRA_FIELDS_SOAPTabelaPreco_tprSuspenderRequest(F) \
-    F(Int64, Opt, nCodTabPreco, _)                          \
-    F(Text, Opt, cCodIntTabPreco, _)
+    ZEFRA_FIELDS_SOAPTabelaPreco_tprExcluirRequest(F)
 ZEFRA_SOAP_RECORD(tprSuspenderRequest)
 
 #define ZEFRA_FIELDS_SOAPTabelaPreco_tprIncluirResponse(F) \
@@ -39,39 +39,29 @@ ZEFRA_SOAP_RECORD(tprSuspenderRequest)
     F(Text, Req, cDesStatus, _)
 ZEFRA_SOAP_RECORD(tprIncluirResponse)
 
+// The same elements as tprIncluirResponse.
 #define ZEFRA_FIELDS_SOAPTabelaPreco_tprAlterarResponse(F) \
-    F(Int64, Opt, nCodTabPreco, _)                         \
-    F(Text, Opt, cCodIntTabPreco, _)                       \
-    F(Text, Req, cCodStatus, _)                            \
-    F(Text, Req, cDesStatus, _)
+    ZEFRA_FIELDS_SOAPTabelaPreco_tprIncluirResponse(F)
 ZEFRA_SOAP_RECORD(tprAlterarResponse)
 
+// The same elements as tprIncluirResponse.
 #define ZEFRA_FIELDS_SOAPTabelaPreco_tprExcluirResponse(F) \
-    F(Int64, Opt, nCodTabPreco, _)                         \
-    F(Text, Opt, cCodIntTabPreco, _)                       \
-    F(Text, Req, cCodStatus, _)                            \
-    F(Text, Req, cDesStatus, _)
+    ZEFRA_FIELDS_SOAPTabelaPreco_tprIncluirResponse(F)
 ZEFRA_SOAP_RECORD(tprExcluirResponse)
 
+// The same elements as tprIncluirResponse.
 #define ZEFRA_FIELDS_SOAPTabelaPreco_tprAtivarResponse(F) \
-    F(Int64, Opt, nCodTabPreco, _)                        \
-    F(Text, Opt, cCodIntTabPreco, _)                      \
-    F(Text, Req, cCodStatus, _)                           \
-    F(Text, Req, cDesStatus, _)
+    ZEFRA_FIELDS_SOAPTabelaPreco_tprIncluirResponse(F)
 ZEFRA_SOAP_RECORD(tprAtivarResponse)
 
+// The same elements as tprIncluirResponse.
 #define ZEFRA_FIELDS_SOAPTabelaPreco_tprSuspenderResponse(F) \
-    F(Int64, Opt, nCodTabPreco, _)                           \
-    F(Text, Opt, cCodIntTabPreco, _)                         \
-    F(Text, Req, cCodStatus, _)                              \
-    F(Text, Req, cDesStatus, _)
+    ZEFRA_FIELDS_SOAPTabelaPreco_tprIncluirResponse(F)
 ZEFRA_SOAP_RECORD(tprSuspenderResponse)
 
+// The same elements as tprIncluirResponse.
 #define ZEFRA_FIELDS_SOAPTabelaPreco_tprAtualizarResponse(F) \
-    F(Int64, Opt, nCodTabPreco, _)                           \
-    F(Text, Opt, cCodIntTabPreco, _)                         \
-    F(Text, Req, cCodStatus, _)                              \
-    F(Text, Req, cDesStatus, _)
+    ZEFRA_FIELDS_SOAPTabelaPreco_tprIncluirResponse(F)
 ZEFRA_SOAP_RECORD(tprAtualizarResponse)
 
 // Which products the table covers.
@@ -158,19 +148,9 @@ ZEFRA_SOAP_RECORD(info)
     F(Object, Req, info, info)
 ZEFRA_SOAP_RECORD(tprConsultarResponse)
 
-// One table of the list; same elements.
+// The same elements as tprConsultarResponse.
 #define ZEFRA_FIELDS_SOAPTabelaPreco_listaTabelasPreco(F) \
-    F(Int64, Opt, nCodTabPreco, _)                        \
-    F(Text, Opt, cCodIntTabPreco, _)                      \
-    F(Text, Opt, cNome, _)                                \
-    F(Text, Opt, cCodigo, _)                              \
-    F(Text, Opt, cAtiva, _)                               \
-    F(Text, Opt, cOrigem, _)                              \
-    F(Object, Req, produtos, produtos)                    \
-    F(Object, Req, clientes, clientes)                    \
-    F(Object, Req, outrasInfo, outrasInfo)                \
-    F(Object, Req, caracteristicas, caracteristicas)      \
-    F(Object, Req, info, info)
+    ZEFRA_FIELDS_SOAPTabelaPreco_tprConsultarResponse(F)
 ZEFRA_SOAP_RECORD(listaTabelasPreco)
 
 #define ZEFRA_FIELDS_SOAPTabelaPreco_tprListarRequest(F) \
