@@ -10,8 +10,8 @@
 //   #define ZEFRA_FIELDS_<module>_<class>(F) F(kind, Req|Opt, element, class-or-_) ...
 // kind is Text, Int64, Decimal, Object or List; the last argument names the
 // element class of an Object or List (of the same service), "_" otherwise.
-// An element whose name cannot be a C++ name carries a trailing underscore
-// ("string_" travels as "string").
+// An element or class whose name cannot be a C++ name carries a trailing
+// underscore ("string_" travels as "string", class "compl_" as "compl").
 //
 // Each binding header defines ZEFRA_SOAP_MODULE as its namespace name before
 // using these macros (and undefines it at the end).
@@ -161,7 +161,8 @@
 #define ZEFRA_SOAP_DEFINE(cls)                                                                 \
     const ::zefra::soap::SoapClassDesc& cls::descriptor() {                                    \
         static const ::zefra::soap::SoapClassDesc desc(                                        \
-            &soapModule, QStringLiteral(#cls), {ZEFRA_SOAP_FIELDS(cls)(ZEFRA_SOAP_ELEMENT)},   \
+            &soapModule, ::zefra::soap::xmlElementName(#cls),                                  \
+            {ZEFRA_SOAP_FIELDS(cls)(ZEFRA_SOAP_ELEMENT)},                                      \
             []() -> std::unique_ptr<::zefra::TRemotable> { return std::make_unique<cls>(); }); \
         return desc;                                                                           \
     }                                                                                          \
