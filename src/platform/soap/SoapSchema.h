@@ -78,7 +78,7 @@ enum class ActionForm { Placeholder, Finished };
 struct SoapOperationDesc {
     QString name;
     QString request;   // class name, empty for an operation without a request
-    QString response;  // class name
+    QString response;  // class name; of an operation answering text, its return value's name
     // The operation changes ERP data (includes, alters, deletes, posts): it
     // goes out once, on a new connection, so the transport never resends it.
     bool changesData = false;

@@ -6,6 +6,8 @@
 #include <pugixml.hpp>
 #include <string>
 
+#include "erpsim/soap/SoapSimRoutes.h"
+
 namespace zefra::erpsim {
 
 namespace {
@@ -104,49 +106,7 @@ QString checkEncoded(const pugi::xml_node& node, const QString& where) {
     return QString();
 }
 
-struct Paging {
-    QString page, size, respPage, respTotalPages, respCount, respTotalCount;
-};
-const Paging kPaginaPaging{"pagina",    "registros_por_pagina", "pagina", "total_de_paginas",
-                           "registros", "total_de_registros"};
-const Paging kNPaginaPaging{"nPagina",     "nRegPorPagina", "nPagina",
-                            "nTotPaginas", "nRegistros",    "nTotRegistros"};
-
-enum class Kind {
-    Lookup,
-    Paged,
-    Adjustment,
-    Attachment,
-    Version,  // GetVersion: no part in, text out
-    Change,   // a write of one record, answered by a status
-    Batch,    // a batch of records, answered by the batch number and a status
-};
-
-// Which record a Change call acts on.
-enum class Target {
-    Existing,  // found by its keys, or the not-found fault
-    New,       // a new record with a new id
-    Either,    // the one found, else a new one (upsert)
-};
-
-struct Route {
-    QString path;
-    QString operation;
-    QString requestPart;
-    QString responseRecord;
-    Kind kind;
-    QString file;           // records of the service
-    QString recordElement;  // a record's element in the file, and the list's in replies
-    QStringList keys;       // lookups: request elements matched against the record's
-    QString notFound;       // lookups: fault text, %1 the key asked
-    Paging paging;
-    std::function<bool(const pugi::xml_node& record, const pugi::xml_node& request)> filter;
-    // Change and Batch: the answer.
-    QString okText = {};          // descricao_status of a success
-    QStringList idElements = {};  // Change: the id and integration-code elements echoed back
-    QStringList required = {};    // request elements the ERP refuses to do without
-    Target target = Target::Existing;
-};
+using namespace soapsim;
 
 // The records of a paged title search belong to the customer asked for.
 bool titleFilter(const pugi::xml_node& rec, const pugi::xml_node& req) {
@@ -394,14 +354,16 @@ const std::vector<Route>& routes() {
 }
 
 const Route* findRoute(const QString& path, const QString& operation) {
-    for (const Route& r : routes())
-        if (r.path == path && r.operation == operation) return &r;
+    for (const std::vector<Route>* table : {&routes(), &documentRoutes()})
+        for (const Route& r : *table)
+            if (r.path == path && r.operation == operation) return &r;
     return nullptr;
 }
 
 bool knownPath(const QString& path) {
-    for (const Route& r : routes())
-        if (r.path == path) return true;
+    for (const std::vector<Route>* table : {&routes(), &documentRoutes()})
+        for (const Route& r : *table)
+            if (r.path == path) return true;
     return false;
 }
 
@@ -730,6 +692,7 @@ SoapSimReply SoapSimulator::answer(const SoapSimRequest& request, SoapCall& call
         }
         case Kind::Lookup:
         case Kind::Paged:
+        case Kind::PagedInside:
         case Kind::Change:
             break;
     }
@@ -766,21 +729,35 @@ SoapSimReply SoapSimulator::answer(const SoapSimRequest& request, SoapCall& call
                   status(route.okText));
     }
 
-    if (route.kind == Kind::Lookup) {
+    // A lookup answers with the record; a list inside a record pages that list.
+    const pugi::xml_node* holder = nullptr;
+    if (route.kind == Kind::Lookup || route.kind == Kind::PagedInside) {
+        const pugi::xml_node* found = nullptr;
+        QString wanted = QStringLiteral("0");
         for (const QString& k : route.keys) {
-            const QString wanted = valueOf(part, k);
-            if (wanted.isEmpty() || wanted == QLatin1String("0")) continue;
+            const QString asked = valueOf(part, k);
+            if (asked.isEmpty() || asked == QLatin1String("0")) continue;
+            wanted = asked;
             for (const pugi::xml_node& r : all)
-                if (valueOf(r, k) == wanted) return ok(childrenXml(r));
-            return fault(QStringLiteral("SOAP-ENV:Client-105"), route.notFound.arg(wanted));
+                if (valueOf(r, k) == asked) {
+                    found = &r;
+                    break;
+                }
+            break;
         }
-        return fault(QStringLiteral("SOAP-ENV:Client-105"),
-                     route.notFound.arg(QStringLiteral("0")));
+        if (!found) return fault(QStringLiteral("SOAP-ENV:Client-105"), route.notFound.arg(wanted));
+        if (route.kind == Kind::Lookup) return ok(childrenXml(*found));
+        holder = found;
     }
 
+    const QString itemClass = holder ? route.innerList : route.recordElement;
     std::vector<pugi::xml_node> matching;
-    for (const pugi::xml_node& r : all)
-        if (!route.filter || route.filter(r, part)) matching.push_back(r);
+    if (holder) {
+        matching = elements(child(*holder, route.innerList));
+    } else {
+        for (const pugi::xml_node& r : all)
+            if (!route.filter || route.filter(r, part)) matching.push_back(r);
+    }
     const Paging& p = route.paging;
     long long page = valueOf(part, p.page).toLongLong();
     long long size = valueOf(part, p.size).toLongLong();
@@ -795,15 +772,29 @@ SoapSimReply SoapSimulator::answer(const SoapSimRequest& request, SoapCall& call
     const long long to = std::min(total, from + size);
     QByteArray items;
     for (long long i = from; i < to; ++i)
-        items += "<item xsi:type=\"ns1:" + route.recordElement.toUtf8() + "\">" +
+        items += "<item xsi:type=\"ns1:" + itemClass.toUtf8() + "\">" +
                  childrenXml(matching[std::size_t(i)]) + "</item>";
-    const QByteArray list =
-        "<" + route.recordElement.toUtf8() +
-        " xsi:type=\"SOAP-ENC:Array\" SOAP-ENC:arrayType=\"ns1:" + route.recordElement.toUtf8() +
-        "[" + QByteArray::number(to - from) + "]\">" + items + "</" + route.recordElement.toUtf8() +
-        ">";
-    return ok(longElement(p.respPage, page) + longElement(p.respTotalPages, pages) +
-              longElement(p.respCount, to - from) + longElement(p.respTotalCount, total) + list);
+    const QByteArray listElement = (holder ? route.innerList : route.recordElement).toUtf8();
+    QByteArray list = "<" + listElement + " xsi:type=\"SOAP-ENC:Array\" SOAP-ENC:arrayType=\"ns1:" +
+                      itemClass.toUtf8() + "[" + QByteArray::number(to - from) + "]\">" + items +
+                      "</" + listElement + ">";
+    if (holder) {
+        // The record with its other elements, holding the page of its list.
+        QByteArray rest;
+        for (const pugi::xml_node& c : elements(*holder))
+            if (localName(c) != route.innerList) rest += nodeXml(c);
+        const QByteArray record = route.recordElement.toUtf8();
+        list =
+            "<" + record + " xsi:type=\"ns1:" + record + "\">" + rest + list + "</" + record + ">";
+    }
+    QByteArray counters;
+    for (const QString& e : p.echo)
+        if (const pugi::xml_node asked = child(part, e)) counters += nodeXml(asked);
+    if (!p.respPage.isEmpty()) counters += longElement(p.respPage, page);
+    counters += longElement(p.respTotalPages, pages);
+    if (!p.respCount.isEmpty()) counters += longElement(p.respCount, to - from);
+    counters += longElement(p.respTotalCount, total);
+    return ok(counters + list);
 }
 
 }  // namespace zefra::erpsim
