@@ -284,7 +284,9 @@ void DbQuery::Open() {
 
 void DbQuery::ExecSQL() {
     QSqlQuery q = prepared();
-    if (!q.exec()) throw EDatabaseError(DbErrorText(q.lastError()));
+    // The Firebird driver commits a statement run outside a transaction and
+    // keeps a failed commit (a conflicting change) as its last error only.
+    if (!q.exec() || q.lastError().isValid()) throw EDatabaseError(DbErrorText(q.lastError()));
     rowsAffected_ = q.numRowsAffected();
 }
 

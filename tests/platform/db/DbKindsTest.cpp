@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbError.h"
@@ -28,18 +30,27 @@ const Kind kKinds[] = {
     {"Firebird", DbConnection::Kind::Firebird, "blob sub_type text", "blob sub_type binary"},
 };
 
+void PrintTo(const Kind& kind, std::ostream* os) {
+    *os << kind.name;
+}
+
+// Tests run side by side on one server, and Firebird refuses schema changes
+// made at the same time as another's (its driver then keeps the refused
+// change pending): every test shares one table, made once and never dropped,
+// and works on rows of its own key.
+const QString kTable = QStringLiteral("zefra_db_tipos");
+
 class DbKinds : public ::testing::TestWithParam<Kind> {
 protected:
     QTemporaryDir dir;
     DbConnection conn;
     DbQuery q{&conn};
-    QString table;
+    const QString table = kTable;
+    const QString key = QStringLiteral("%1-%2")
+                            .arg(QCoreApplication::applicationPid())
+                            .arg(QRandomGenerator::global()->generate());
 
     void SetUp() override {
-        static int counter = 0;
-        table = QStringLiteral("zefra_memo_%1_%2")
-                    .arg(QCoreApplication::applicationPid())
-                    .arg(++counter);
         switch (GetParam().kind) {
             case DbConnection::Kind::SQLite:
                 conn.setProtocol(QStringLiteral("sqlite-3"));
@@ -59,15 +70,42 @@ protected:
             }
         }
         conn.Connect();
-        exec(QStringLiteral("create table %1 (id integer, nome varchar(40), memo %2, dados %3)")
-                 .arg(table, QLatin1String(GetParam().memoType),
-                      QLatin1String(GetParam().bytesType)));
+        ensureTable();
+    }
+    void ensureTable() {
+        const QString create =
+            QStringLiteral(
+                "create table %1 (chave varchar(30), id integer, nome varchar(40), memo %2, "
+                "dados %3)")
+                .arg(table, QLatin1String(GetParam().memoType),
+                     QLatin1String(GetParam().bytesType));
+        for (int attempt = 1;; ++attempt) {
+            try {
+                q.setSQL(QStringLiteral("select count(*) from %1 where chave = :chave").arg(table));
+                q.ParamByName(QStringLiteral("chave")).setAsString(key);
+                q.Open();
+                q.Close();
+                return;
+            } catch (const EDatabaseError&) {
+                if (attempt == 50) throw;
+            }
+            try {
+                exec(create);
+            } catch (const EDatabaseError&) {
+                // made by another test meanwhile, or refused for now: look again
+                conn.Disconnect();
+                QThread::msleep(5 * attempt);
+                conn.Connect();
+            }
+        }
     }
     void TearDown() override {
         if (!conn.Connected()) return;
         try {
             q.Close();
-            exec(QStringLiteral("drop table ") + table);
+            q.setSQL(QStringLiteral("delete from %1 where chave = :chave").arg(table));
+            q.ParamByName(QStringLiteral("chave")).setAsString(key);
+            q.ExecSQL();
         } catch (const EDatabaseError&) {
         }
     }
@@ -88,14 +126,16 @@ protected:
 }  // namespace
 
 TEST_P(DbKinds, AccentedTextComesBackFromTextAndBlobColumns) {
-    q.setSQL(
-        QStringLiteral("insert into %1 (id, nome, memo, dados) values (1, :nome, :memo, :dados)")
-            .arg(table));
+    q.setSQL(QStringLiteral("insert into %1 (chave, id, nome, memo, dados) values (:chave, 1, "
+                            ":nome, :memo, :dados)")
+                 .arg(table));
+    q.ParamByName(QStringLiteral("chave")).setAsString(key);
     q.ParamByName(QStringLiteral("nome")).setAsString(QStringLiteral("José d'Ávila"));
     q.ParamByName(QStringLiteral("memo")).setAsString(QStringLiteral("memo ção"));
     q.ParamByName(QStringLiteral("dados")).setAsString(QStringLiteral("ação"));
     q.ExecSQL();
-    q.setSQL(QStringLiteral("select nome, memo, dados from %1 where id = 1").arg(table));
+    q.setSQL(QStringLiteral("select nome, memo, dados from %1 where chave = :chave").arg(table));
+    q.ParamByName(QStringLiteral("chave")).setAsString(key);
     q.Open();
     ASSERT_EQ(q.RecordCount(), 1);
     EXPECT_EQ(q.FieldByName(QStringLiteral("nome")).AsString(), QStringLiteral("José d'Ávila"));
@@ -104,17 +144,21 @@ TEST_P(DbKinds, AccentedTextComesBackFromTextAndBlobColumns) {
 }
 
 TEST_P(DbKinds, CommentsInAStatementDoNotTakeParameters) {
-    q.setSQL(QStringLiteral("insert into %1 (id, nome) values (:id, :nome)").arg(table));
+    q.setSQL(
+        QStringLiteral("insert into %1 (chave, id, nome) values (:chave, :id, :nome)").arg(table));
+    q.ParamByName(QStringLiteral("chave")).setAsString(key);
     for (int id : {1, 2}) {
         q.ParamByName(QStringLiteral("id")).setAsInteger(id);
         q.ParamByName(QStringLiteral("nome")).setAsString(QStringLiteral("it's :nome %1").arg(id));
         q.ExecSQL();
     }
     q.setSQL(QStringLiteral("select nome /* :bloco, 'aspas */ from %1 -- :linha 'x\n"
-                            "where id = :id /* fim :x */ -- :y")
+                            "where id = :id /* fim :x */ and chave = :chave -- :y")
                  .arg(table));
-    EXPECT_EQ(sqlParameterNames(q.SQL()), QStringList{QStringLiteral("id")});
+    EXPECT_EQ(sqlParameterNames(q.SQL()),
+              (QStringList{QStringLiteral("id"), QStringLiteral("chave")}));
     q.ParamByName(QStringLiteral("id")).setAsInteger(2);
+    q.ParamByName(QStringLiteral("chave")).setAsString(key);
     q.Open();
     ASSERT_EQ(q.RecordCount(), 1);
     EXPECT_EQ(q.FieldByName(QStringLiteral("nome")).AsString(), QStringLiteral("it's :nome 2"));
@@ -129,12 +173,13 @@ TEST_P(DbKinds, EveryFailureHasAText) {
          QStringLiteral("nao_existe")},
         {QStringLiteral("select nome from %1 where id = :id and 1 = 1 +"), QString()},
         // SQLite keeps a text in a whole-number column; the servers refuse it.
-        {QStringLiteral("insert into %1 (id) values ('não é número')"),
+        {QStringLiteral("insert into %1 (chave, id) values ('%2', 'não é número')"),
          QStringLiteral("não é número")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sql.toStdString());
-        q.setSQL(c.sql.arg(table));
+        q.setSQL(
+            QString(c.sql).replace(QLatin1String("%1"), table).replace(QLatin1String("%2"), key));
         const bool refuses =
             !(GetParam().kind == DbConnection::Kind::SQLite && c.sql.startsWith("insert"));
         try {
