@@ -355,9 +355,9 @@ QDateTime fXmlData(const QString& texto) {
     if (!data.isValid() || data.year() < 1) return {};
     if (t.size() >= 19 && (t.at(10) == QLatin1Char('T') || t.at(10) == QLatin1Char(' '))) {
         const QTime hora(digitos(t, 11, 2), digitos(t, 14, 2), digitos(t, 17, 2));
-        if (hora.isValid()) return QDateTime(data, hora);
+        if (hora.isValid()) return CalendarDateTime(data, hora);
     }
-    return QDateTime(data, QTime(0, 0));
+    return CalendarDateTime(data);
 }
 
 QTime fXmlHora(const QString& texto) {

@@ -5,6 +5,7 @@
 
 #include "labels/UNFeXML.h"
 #include "platform/regional/Regional.h"
+#include "support/ScopedTimeZone.h"
 #include "support/TestSupport.h"
 
 using namespace zefra;
@@ -46,7 +47,7 @@ TEST(NFeXml, NotaComProtocoloDeUmArquivoReal) {
     EXPECT_EQ(n.Ide.nNF, 47428);
     EXPECT_EQ(n.Ide.modelo, 55);
     EXPECT_EQ(n.Ide.natOp, "Venda");
-    EXPECT_EQ(n.Ide.dEmi, QDateTime(QDate(2018, 8, 7), QTime(9, 19, 15)));
+    EXPECT_EQ(n.Ide.dEmi, CalendarDateTime(QDate(2018, 8, 7), QTime(9, 19, 15)));
     EXPECT_EQ(n.Ide.hSaiEnt, QTime(9, 19, 15));
     EXPECT_EQ(n.Emit.CNPJCPF, "34128745000152");
     EXPECT_EQ(n.Emit.xFant, "Alimentos Saudaveis");
@@ -75,7 +76,7 @@ TEST(NFeXml, OsOutrosArquivosReais) {
     ASSERT_EQ(n21.size(), 1);
     EXPECT_EQ(n21[0].NFe.Det.size(), 21);
     EXPECT_EQ(n21[0].NFe.Transp.Vol[0].qVol, 2);
-    EXPECT_EQ(n21[0].NFe.procNFe.dhRecbto, QDateTime(QDate(2018, 8, 8), QTime(10, 26, 58)));
+    EXPECT_EQ(n21[0].NFe.procNFe.dhRecbto, CalendarDateTime(QDate(2018, 8, 8), QTime(10, 26, 58)));
 
     TXmlNotasFiscais med = carrega(test::sharedFixture("nfe/nfe-400-proc-3items-medical-utf8.xml"));
     ASSERT_EQ(med.size(), 1);
@@ -124,14 +125,14 @@ TEST(NFeXml, DuasNotasRecebemCadaUmaOSeuProtocolo) {
     const TXmlNFe& b = notas[1].NFe;
     EXPECT_EQ(a.Ide.nNF, 1234);
     EXPECT_EQ(a.procNFe.nProt, "135000000000001");
-    EXPECT_EQ(a.procNFe.dhRecbto, QDateTime(QDate(2024, 3, 5), QTime(14, 31, 2)));
+    EXPECT_EQ(a.procNFe.dhRecbto, CalendarDateTime(QDate(2024, 3, 5), QTime(14, 31, 2)));
     EXPECT_EQ(b.Ide.nNF, 1235);  // prefixed element names
     EXPECT_EQ(b.procNFe.nProt, "135000000000002");
     EXPECT_EQ(b.infNFe.Versao, "3.10");
 
     EXPECT_EQ(a.Ide.cNF, 1234);
-    EXPECT_EQ(a.Ide.dEmi, QDateTime(QDate(2024, 3, 5), QTime(14, 30)));
-    EXPECT_EQ(a.Ide.dSaiEnt, QDateTime(QDate(2024, 3, 6), QTime(8, 15, 30)));
+    EXPECT_EQ(a.Ide.dEmi, CalendarDateTime(QDate(2024, 3, 5), QTime(14, 30)));
+    EXPECT_EQ(a.Ide.dSaiEnt, CalendarDateTime(QDate(2024, 3, 6), QTime(8, 15, 30)));
     EXPECT_EQ(a.Ide.hSaiEnt, QTime(8, 15, 30));
     EXPECT_FALSE(a.Ide.dhCont.isValid());  // month 13
     EXPECT_EQ(a.Ide.indPag, "0");          // from the first detPag of the payment group
@@ -165,8 +166,8 @@ TEST(NFeXml, DuasNotasRecebemCadaUmaOSeuProtocolo) {
     EXPECT_FALSE(p.med[0].dVal.isValid());
 
     // Older layouts: dEmi, dSaiEnt and hSaiEnt; ide's own indPag.
-    EXPECT_EQ(b.Ide.dEmi, QDateTime(QDate(2013, 7, 1), QTime(0, 0)));
-    EXPECT_EQ(b.Ide.dSaiEnt, QDateTime(QDate(2013, 7, 2), QTime(0, 0)));
+    EXPECT_EQ(b.Ide.dEmi, CalendarDateTime(QDate(2013, 7, 1), QTime(0, 0)));
+    EXPECT_EQ(b.Ide.dSaiEnt, CalendarDateTime(QDate(2013, 7, 2), QTime(0, 0)));
     EXPECT_EQ(b.Ide.hSaiEnt, QTime(17, 45, 10));
     EXPECT_EQ(b.Ide.indPag, "2");
     EXPECT_EQ(b.Emit.CNPJCPF, "98765432100");
@@ -216,18 +217,22 @@ TEST(NFeXml, DatasEHoras) {
         const char* texto;
         QDateTime esperado;
     } casos[] = {
-        {"2024-03-05T14:30:00-03:00", QDateTime(QDate(2024, 3, 5), QTime(14, 30))},
-        {"  2024-03-05 14:30:59.123", QDateTime(QDate(2024, 3, 5), QTime(14, 30, 59))},
-        {"2024-03-05", QDateTime(QDate(2024, 3, 5), QTime(0, 0))},
-        {"2024/03/05", QDateTime(QDate(2024, 3, 5), QTime(0, 0))},  // separators not tested
-        {"2024-03-05T25:00:00", QDateTime(QDate(2024, 3, 5), QTime(0, 0))},
-        {"2024-03-05X14:30:00", QDateTime(QDate(2024, 3, 5), QTime(0, 0))},
+        {"2024-03-05T14:30:00-03:00", CalendarDateTime(QDate(2024, 3, 5), QTime(14, 30))},
+        {"  2024-03-05 14:30:59.123", CalendarDateTime(QDate(2024, 3, 5), QTime(14, 30, 59))},
+        {"2024-03-05", CalendarDateTime(QDate(2024, 3, 5), QTime(0, 0))},
+        {"2024/03/05", CalendarDateTime(QDate(2024, 3, 5), QTime(0, 0))},  // separators not tested
+        {"2024-03-05T25:00:00", CalendarDateTime(QDate(2024, 3, 5), QTime(0, 0))},
+        {"2024-03-05X14:30:00", CalendarDateTime(QDate(2024, 3, 5), QTime(0, 0))},
         {"2024-13-05", QDateTime()},
         {"2024-02-30", QDateTime()},
         {"20a4-03-05", QDateTime()},
         {"2024-3-5", QDateTime()},
         {"", QDateTime()},
+        // The day daylight saving began in Brasília, whose midnight the local clock skipped.
+        {"2018-11-04T00:30:00-02:00", CalendarDateTime(QDate(2018, 11, 4), QTime(0, 30))},
+        {"2018-11-04", CalendarDateTime(QDate(2018, 11, 4))},
     };
+    const test::ScopedTimeZone zone(test::kBrasilia);
     for (const Caso& c : casos) EXPECT_EQ(fXmlData(c.texto), c.esperado) << c.texto;
     EXPECT_EQ(fXmlHora("17:45:10"), QTime(17, 45, 10));
     EXPECT_EQ(fXmlHora(" 07:05:00 "), QTime(7, 5));

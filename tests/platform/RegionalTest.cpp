@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/regional/Regional.h"
+#include "support/ScopedTimeZone.h"
 
 using namespace zefra;
 
@@ -145,4 +146,34 @@ TEST(Conversions, CurrencySymbolStandsWhereTheLocalePutsIt) {
     after.currencyFormat = 1;
     const ScopedRegional settings(after);
     EXPECT_EQ(WithCurrencySymbol(QStringLiteral("1"), false), "1R$");
+}
+
+TEST(Conversions, DatesOnTheDaysTheClockSkipped) {
+    ScopedRegional br(FormatSettings::brazilian());
+    const test::ScopedTimeZone zone(test::kBrasilia);
+    const QList<QDate> skipped = test::daysWithoutMidnight(QDate(1985, 1, 1), QDate(2019, 12, 31));
+    ASSERT_TRUE(skipped.contains(QDate(2018, 11, 4)) && skipped.contains(QDate(2008, 10, 19)))
+        << "the zone's daylight-saving days are missing";
+    for (const QDate& day : skipped) {
+        const QString text = day.toString(QStringLiteral("dd/MM/yyyy"));
+        SCOPED_TRACE(text.toStdString());
+        const std::optional<QDateTime> midnight = TryStrToDateTime(text);
+        ASSERT_TRUE(midnight && midnight->isValid());
+        EXPECT_EQ(midnight->date(), day);
+        EXPECT_EQ(midnight->time(), QTime(0, 0));
+        const std::optional<QDateTime> early = TryStrToDateTime(text + QStringLiteral(" 00:30"));
+        ASSERT_TRUE(early && early->isValid());
+        EXPECT_EQ(early->time(), QTime(0, 30));
+        EXPECT_EQ(DateToStr(day), text);
+        EXPECT_EQ(DateTimeToStr(*midnight), text);
+        EXPECT_EQ(FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn"), *early),
+                  text + QStringLiteral(" 00:30"));
+        EXPECT_EQ(midnight->daysTo(*TryStrToDateTime(day.addDays(1).toString("dd/MM/yyyy"))), 1);
+    }
+    // A local time in the skipped hour keeps what the clock showed.
+    const QDateTime local(QDate(2018, 11, 4), QTime(0, 30));
+    EXPECT_EQ(AsCalendar(local), CalendarDateTime(QDate(2018, 11, 4), QTime(0, 30)));
+    EXPECT_EQ(AsCalendar(QDateTime(QDate(2018, 6, 1), QTime(12, 0))).time(), QTime(12, 0));
+    EXPECT_FALSE(AsCalendar(QDateTime()).isValid());
+    EXPECT_FALSE(CalendarDateTime(QDate()).isValid());
 }

@@ -631,6 +631,16 @@ QString WithCurrencySymbol(const QString& digits, bool negative) {
 
 // ---------------------------------------------------------------- dates
 
+QDateTime CalendarDateTime(const QDate& date, const QTime& time) {
+    if (!date.isValid()) return {};
+    return QDateTime(date, time.isValid() ? time : QTime(0, 0), Qt::UTC);
+}
+
+QDateTime AsCalendar(const QDateTime& value) {
+    if (value.timeSpec() == Qt::UTC && value.isValid()) return value;
+    return CalendarDateTime(value.date(), value.time());
+}
+
 std::optional<QDate> TryStrToDate(const QString& text) {
     const FormatSettings& fs = regional();
     QString t = trimmedBlanks(text);
@@ -719,7 +729,7 @@ std::optional<QDateTime> TryStrToDateTime(const QString& text) {
         time = QTime(values[0], values[1], values[2], ms);
         if (!time.isValid()) return std::nullopt;
     }
-    return QDateTime(*date, time);
+    return CalendarDateTime(*date, time);
 }
 
 QDateTime StrToDateTime(const QString& text) {
@@ -734,7 +744,7 @@ QString DateToStr(const QDate& date) {
     QString pattern;
     for (QChar c : regional().shortDateFormat)
         pattern += c == QLatin1Char('M') ? QLatin1Char('m') : c;
-    return FormatDateTime(pattern, QDateTime(date, QTime(0, 0)));
+    return FormatDateTime(pattern, CalendarDateTime(date));
 }
 
 QString DateTimeToStr(const QDateTime& value) {
@@ -742,7 +752,7 @@ QString DateTimeToStr(const QDateTime& value) {
 }
 
 QString FormatDateTime(const QString& pattern, const QDate& value) {
-    return FormatDateTime(pattern, QDateTime(value, QTime(0, 0)));
+    return FormatDateTime(pattern, CalendarDateTime(value));
 }
 
 QString FormatDateTime(const QString& pattern, const QDateTime& value) {

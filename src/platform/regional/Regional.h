@@ -90,14 +90,24 @@ QString FormatCurr(const QString& pattern, Currency value);
 // where the regional settings put it, and "-" in front when negative.
 QString WithCurrencySymbol(const QString& digits, bool negative);
 
-// --- Dates.
+// --- Dates. A date and time is a calendar value, a day and a time of day
+// with no time zone, kept as a UTC date-time: every day of every year has
+// its midnight there, while local time skips an hour on the days daylight
+// saving begins (midnight of 04/11/2018 did not exist in Brasília).
+
+// The calendar value of that day and time; invalid when the date is.
+QDateTime CalendarDateTime(const QDate& date, const QTime& time = QTime(0, 0));
+// A date-time as a calendar value: its own day and time of day, whatever its
+// zone (a local time keeps what the clock showed, even in a skipped hour).
+// One without a valid date gives an invalid value.
+QDateTime AsCalendar(const QDateTime& value);
 
 // Reads a date in the order of the short date format (day, month, year for
 // "dd/MM/yyyy") with the regional date separator; one- and two-digit parts;
 // a two-digit year falls within 50 years of today; a missing year is this year.
 std::optional<QDate> TryStrToDate(const QString& text);
 QDate StrToDate(const QString& text);  // throws EConvertError
-// A date optionally followed by a time "hh:mm[:ss]".
+// A date optionally followed by a time "hh:mm[:ss]", as a calendar value.
 std::optional<QDateTime> TryStrToDateTime(const QString& text);
 QDateTime StrToDateTime(const QString& text);
 QString DateToStr(const QDate& date);  // in the short date format
