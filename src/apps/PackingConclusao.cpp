@@ -29,7 +29,7 @@ QString TPackingLogic::fTextoPacking() const {
 }
 
 void TPackingLogic::bConcluirClick() {
-    if (tela.labErroGeral != QLatin1String("Conferência OK")) {
+    if (tela.labErroGeral != QStringLiteral("Conferência OK")) {
         ShowMessage(QStringLiteral("Confira todos os itens antes de prosseguir"));
         return;
     }

@@ -13,11 +13,9 @@
 #include "erp/json/OmieTestEnv.h"
 #include "erpsim/ConsultaRoutes.h"
 #include "erpsim/PedidoRoutes.h"
+#include "platform/report/PdfCheck.h"  // with the readable QString printer
 #include "platform/report/ReportPrepare.h"
 
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 inline void PrintTo(const QStringList& list, std::ostream* os) {
     *os << '[' << list.join(QStringLiteral(" | ")).toStdString() << ']';
 }
