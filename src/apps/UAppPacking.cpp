@@ -47,8 +47,8 @@ public:
     }
 };
 
-DataSetColumn coluna(const char* campo, const char* titulo, QColor fundo = QColor()) {
-    return DataSetColumn{QString::fromUtf8(campo), QString::fromUtf8(titulo), 0, fundo};
+DataSetColumn coluna(const char* campo, const char* titulo, int largura, QColor fundo = QColor()) {
+    return DataSetColumn{QString::fromUtf8(campo), QString::fromUtf8(titulo), largura, fundo};
 }
 
 QValidator* soDigitos(QObject* parent) {
@@ -81,25 +81,29 @@ TFAppPacking::TFAppPacking(QWidget* parent)
 
     itemModel_ = new TItemGridModel(&logic_->CDSItem, this);
     itemModel_->setReadOnly(true);
-    itemModel_->setColumns(
-        {coluna("codigo", "Código"), coluna("ean", "EAN"), coluna("descricao", "Descrição"),
-         coluna("unidade", "Unidade"), coluna("caracteristica", "Característica"),
-         coluna("quantidade", "Quantidade", kDestaque),
-         coluna("caract_volumes", "Volumes (Caract)"),
-         coluna("caract_embcom", "Embalagem com (Caract)"),
-         coluna("quantidade_lido", "Qtd Conferido", kDestaque), coluna("status", "Status")});
+    itemModel_->setColumns({coluna("codigo", "Código", 85), coluna("ean", "EAN", 110),
+                            coluna("descricao", "Descrição", 240), coluna("unidade", "Unidade", 60),
+                            coluna("caracteristica", "Característica", 180),
+                            coluna("quantidade", "Quantidade", 85, kDestaque),
+                            coluna("caract_volumes", "Volumes (Caract)", 125),
+                            coluna("caract_embcom", "Embalagem com (Caract)", 175),
+                            coluna("quantidade_lido", "Qtd Conferido", 100, kDestaque),
+                            coluna("status", "Status", 150)});
     itemModel_->attachView(ui_->DBGrid);
     volumeModel_ = new DataSetModel(&logic_->CDSVolumes, this);
     volumeModel_->setReadOnly(true);
-    volumeModel_->setColumns({coluna("volume", "Volume", kTintaVolume), coluna("quantidade", "Qtd"),
-                              coluna("codigo", "Código"), coluna("descricao", "Descrição")});
+    volumeModel_->setColumns({coluna("volume", "Volume", 65, kTintaVolume),
+                              coluna("quantidade", "Qtd", 55), coluna("codigo", "Código", 120),
+                              coluna("descricao", "Descrição", 260)});
     volumeModel_->attachView(ui_->DBGrid1);
     for (QTableView* grid : {ui_->DBGrid, ui_->DBGrid1}) {
         grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
         grid->setSelectionBehavior(QAbstractItemView::SelectRows);
         grid->horizontalHeader()->setSectionsClickable(true);
+        grid->horizontalHeader()->setStretchLastSection(true);
+        grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 8);
     }
-    ui_->splitGrades->setStretchFactor(0, 3);
+    ui_->splitGrades->setStretchFactor(0, 4);
     ui_->splitGrades->setStretchFactor(1, 1);
 
     logic_->hooks.status = [this](const QString& texto) { mostrarStatus(texto); };
@@ -273,15 +277,17 @@ void TFAppPacking::mostrar() {
 
 void TFAppPacking::mostrarStatus(const QString& texto) {
     mostrar();
+    const bool fechar = texto == QLatin1String("DESTROY");
     if (DM) {
         DM->pMostraMsg(ui_->pMSG, texto);
-        return;
+    } else {
+        // Without the data module (a window opened on its own) the panel
+        // still shows and folds.
+        if (!fechar) ui_->pMSG->setText(texto);
+        ui_->pMSG->setFixedHeight(fechar ? 1 : 40);
     }
-    // Without the data module (windows opened on their own) the panel still
-    // shows and folds.
-    const bool fechar = texto == QLatin1String("DESTROY");
-    if (!fechar) ui_->pMSG->setText(texto);
-    ui_->pMSG->setFixedHeight(fechar ? 1 : 40);
+    // Folded, the text it keeps stays out of the one line left.
+    if (fechar) ui_->pMSG->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
 }
 
 void TFAppPacking::focar(TCampoPacking c, bool selecionar) {
