@@ -1,6 +1,7 @@
 #include "platform/ui/DesktopUserInterface.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -95,6 +96,13 @@ QString DesktopUserInterface::saveFile(const FileDialogRequest& r) {
 
 QString DesktopUserInterface::selectFolder(const QString& caption, const QString& start) {
     return QFileDialog::getExistingDirectory(parentWindow(), caption, start);
+}
+
+std::optional<QColor> DesktopUserInterface::chooseColour(const QColor& initial,
+                                                          const QString& caption) {
+    const QColor chosen = QColorDialog::getColor(initial, parentWindow(), caption);
+    if (!chosen.isValid()) return std::nullopt;
+    return chosen;
 }
 
 }  // namespace zefra

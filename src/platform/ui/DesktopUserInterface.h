@@ -14,6 +14,7 @@ public:
     QStringList openFiles(const FileDialogRequest& request) override;
     QString saveFile(const FileDialogRequest& request) override;
     QString selectFolder(const QString& caption, const QString& start) override;
+    std::optional<QColor> chooseColour(const QColor& initial, const QString& caption) override;
 };
 
 }  // namespace zefra

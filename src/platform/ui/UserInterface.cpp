@@ -60,6 +60,9 @@ bool InputQuery(const QString& caption, const QString& prompt, QString& value, b
 
 QString OpenFile(const FileDialogRequest& request) { return ui().openFiles(request).value(0); }
 QString SaveFile(const FileDialogRequest& request) { return ui().saveFile(request); }
+std::optional<QColor> ChooseColour(const QColor& initial, const QString& caption) {
+    return ui().chooseColour(initial, caption);
+}
 
 QString toQtFilter(const QString& filter) {
     if (filter.isEmpty()) return {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -48,6 +49,9 @@ public:
     // The file chosen; empty when cancelled.
     virtual QString saveFile(const FileDialogRequest& request) = 0;
     virtual QString selectFolder(const QString& caption, const QString& start) = 0;
+    // The colour chosen in the colour dialog opened on `initial`; nothing when
+    // the user cancelled.
+    virtual std::optional<QColor> chooseColour(const QColor& initial, const QString& caption) = 0;
 };
 
 UserInterface& ui();
@@ -69,6 +73,8 @@ QString InputBox(const QString& caption, const QString& prompt, const QString& v
 bool InputQuery(const QString& caption, const QString& prompt, QString& value, bool masked = false);
 QString OpenFile(const FileDialogRequest& request);
 QString SaveFile(const FileDialogRequest& request);
+// The colour chosen, or nothing when cancelled.
+std::optional<QColor> ChooseColour(const QColor& initial, const QString& caption = QString());
 
 // Turns "Desc|*.a;*.b|Todos|*.*" into the desktop's "Desc (*.a *.b);;Todos (*)".
 QString toQtFilter(const QString& filter);
