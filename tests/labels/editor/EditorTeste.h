@@ -1,0 +1,105 @@
+#pragma once
+
+// The layout editor's logic over a real store file in a temporary folder,
+// with recorded dialogs, a fake clock and a print-row dataset like the label
+// app's.
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <memory>
+
+#include "labels/EtqBanco.h"
+#include "labels/editor/EditorEtiqueta.h"
+#include "platform/clock/Clock.h"
+#include "platform/dataset/ClientDataSet.h"
+#include "platform/regional/Currency.h"
+#include "platform/ui/RecordingUserInterface.h"
+
+namespace zefra::test {
+
+// Print rows with a few catalogue fields and two of the label app's others.
+inline std::unique_ptr<TClientDataSet> linhasDeImpressao(int registros) {
+    auto ds = std::make_unique<TClientDataSet>();
+    ds->setObjectName(QStringLiteral("CDSPrint"));
+    ds->FieldDefs().Add(QStringLiteral("PROcodigo"), ftString, 30);
+    ds->FieldDefs().Add(QStringLiteral("PROdescricao"), ftString, 120);
+    ds->FieldDefs().Add(QStringLiteral("PROean"), ftString, 14);
+    ds->FieldDefs().Add(QStringLiteral("PRODUTO_VrUnit"), ftCurrency);
+    ds->FieldDefs().Add(QStringLiteral("PROquantidade"), ftInteger);
+    ds->FieldDefs().Add(QStringLiteral("PROauxFABRICACAO"), ftDate);
+    ds->FieldDefs().Add(QStringLiteral("AUXpreco_de"), ftString, 20);
+    ds->FieldDefs().Add(QStringLiteral("LoteInterno"), ftString, 5);
+    ds->FieldDefs().Add(QStringLiteral("Foto"), ftBlob);
+    ds->CreateDataSet();
+    for (int i = 1; i <= registros; ++i)
+        ds->AppendRecord({QStringLiteral("COD%1").arg(i), QStringLiteral("Produto número %1").arg(i),
+                          QStringLiteral("789123456789%1").arg(i % 10), Currency::fromRaw(i * 129000),
+                          i, QDate(2026, 10, 12), FieldValue(), QStringLiteral("L%1").arg(i),
+                          FieldValue()});
+    ds->First();
+    return ds;
+}
+
+inline TItemEtq itemEm(TTipoItemEtq tipo, double x, double y, double l, double a) {
+    TItemEtq i = ItemPadrao(tipo);
+    i.X = Millimetres(x);
+    i.Y = Millimetres(y);
+    i.L = Millimetres(l);
+    i.A = Millimetres(a);
+    return i;
+}
+
+inline TLayoutEtq layoutDe(const QString& nome, double larg, double alt) {
+    TLayoutEtq l;
+    l.Nome = nome;
+    l.Larg = Millimetres(larg);
+    l.Alt = Millimetres(alt);
+    l.Colunas = 1;
+    return l;
+}
+
+class Editor : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(pasta.isValid());
+        banco = pasta.filePath(QStringLiteral("ZFetiq.dat"));
+    }
+
+    // Stores a layout straight into the file; returns its id.
+    int guarda(TLayoutEtq layout) {
+        TEtqBanco b(banco);
+        b.SalvaLayout(layout);
+        return layout.Id;
+    }
+    // The editor opened over the store (and the data, when given).
+    EditorEtiqueta& abre(int id = 0, TClientDataSet* dados = nullptr) {
+        editor = std::make_unique<EditorEtiqueta>();
+        editor->Inicializa(dados, banco, QString(), id);
+        dialogos.clear();
+        return *editor;
+    }
+    TLayoutEtq carrega(int id) {
+        TEtqBanco b(banco);
+        TLayoutEtq l;
+        b.CarregaLayout(id, l);
+        return l;
+    }
+    // Makes every later store write of a layout fail.
+    void quebraGravacao() {
+        TEtqBanco b(banco);
+        b.ExecSQL(QStringLiteral("CREATE TRIGGER falha_i BEFORE INSERT ON etiqueta_layout BEGIN "
+                                 "SELECT RAISE(ABORT, 'disco cheio'); END"));
+        b.ExecSQL(QStringLiteral("CREATE TRIGGER falha_u BEFORE UPDATE ON etiqueta_layout BEGIN "
+                                 "SELECT RAISE(ABORT, 'disco cheio'); END"));
+    }
+
+    QTemporaryDir pasta;
+    QString banco;
+    ScopedRecordingUi dialogos;
+    FakeClock relogio;
+    ScopedClock relogioInstalado{relogio};
+    std::unique_ptr<EditorEtiqueta> editor;
+};
+
+}  // namespace zefra::test
