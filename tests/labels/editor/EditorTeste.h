@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -64,6 +65,15 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(pasta.isValid());
         banco = pasta.filePath(QStringLiteral("ZFetiq.dat"));
+        // A new store costs a few hundred milliseconds of disk syncs: each
+        // test starts from a copy of one made once.
+        static QTemporaryDir modelos;
+        static const QString vazio = [] {
+            const QString arquivo = modelos.filePath(QStringLiteral("vazio.dat"));
+            TEtqBanco criado(arquivo);
+            return arquivo;
+        }();
+        ASSERT_TRUE(QFile::copy(vazio, banco));
     }
 
     // Stores a layout straight into the file; returns its id.
@@ -85,12 +95,10 @@ protected:
         b.CarregaLayout(id, l);
         return l;
     }
-    // Makes every later store write of a layout fail.
+    // Makes every later store write of a layout with items fail.
     void quebraGravacao() {
         TEtqBanco b(banco);
-        b.ExecSQL(QStringLiteral("CREATE TRIGGER falha_i BEFORE INSERT ON etiqueta_layout BEGIN "
-                                 "SELECT RAISE(ABORT, 'disco cheio'); END"));
-        b.ExecSQL(QStringLiteral("CREATE TRIGGER falha_u BEFORE UPDATE ON etiqueta_layout BEGIN "
+        b.ExecSQL(QStringLiteral("CREATE TRIGGER falha BEFORE INSERT ON etiqueta_item BEGIN "
                                  "SELECT RAISE(ABORT, 'disco cheio'); END"));
     }
 
@@ -99,6 +107,7 @@ protected:
     ScopedRecordingUi dialogos;
     FakeClock relogio;
     ScopedClock relogioInstalado{relogio};
+    std::unique_ptr<TClientDataSet> dados;  // outlives the editor, as the caller's data does
     std::unique_ptr<EditorEtiqueta> editor;
 };
 
