@@ -57,6 +57,7 @@ void preencheExemplo(TField& f) {
 
 bool ConstroiDadosPreview(TClientDataSet* dados, int inicio, TClientDataSet& previa) {
     if (!dados || dados->FieldCount() == 0) return false;
+    CatalogoGarante();  // the samples
     previa.Close();
     previa.FieldDefs().Clear();
     for (int i = 0; i < dados->FieldCount(); ++i) {

@@ -15,9 +15,17 @@
 #include "platform/clock/Clock.h"
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/regional/Currency.h"
+#include "platform/report/PdfCheck.h"
 #include "platform/ui/RecordingUserInterface.h"
 
 namespace zefra::test {
+
+// An EAN-13 whose check digit is right, from a 12-digit base.
+inline QString ean13(const QString& base) {
+    int soma = 0;
+    for (int i = 0; i < 12; ++i) soma += (base.at(i).unicode() - u'0') * (i % 2 ? 3 : 1);
+    return base + QString::number((10 - soma % 10) % 10);
+}
 
 // Print rows with a few catalogue fields and two of the label app's others.
 inline std::unique_ptr<TClientDataSet> linhasDeImpressao(int registros) {
@@ -35,7 +43,7 @@ inline std::unique_ptr<TClientDataSet> linhasDeImpressao(int registros) {
     ds->CreateDataSet();
     for (int i = 1; i <= registros; ++i)
         ds->AppendRecord({QStringLiteral("COD%1").arg(i), QStringLiteral("Produto número %1").arg(i),
-                          QStringLiteral("789123456789%1").arg(i % 10), Currency::fromRaw(i * 129000),
+                          ean13(QStringLiteral("7891234%1").arg(i, 5, 10, QLatin1Char('0'))), Currency::fromRaw(i * 129000),
                           i, QDate(2026, 10, 12), FieldValue(), QStringLiteral("L%1").arg(i),
                           FieldValue()});
     ds->First();
