@@ -33,7 +33,6 @@ public:
     int IdSelecionado() const { return FLogica.IdSelecionado(); }
 
     EditorEtiqueta& logica() { return FLogica; }
-    Ui::TFEditorEtiqueta& tela() { return *ui_; }
     QMenu* FMenuModelos = nullptr;
     QMenu* FMenuMais = nullptr;
     QMenu* FMenuHist = nullptr;
