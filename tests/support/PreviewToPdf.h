@@ -18,8 +18,8 @@ public:
     explicit ScopedPreviewToPdf(const QString& folder) : folder_(folder) {
         previous_ = report::setPreviewOpener(
             [this](std::shared_ptr<const report::PreparedReport> prepared) {
-                const QString path = QDir(folder_).filePath(
-                    QStringLiteral("previa%1.pdf").arg(pdfs.size() + 1));
+                const QString path =
+                    QDir(folder_).filePath(QStringLiteral("previa%1.pdf").arg(pdfs.size() + 1));
                 report::ExportPdf(*prepared, path);
                 pdfs << path;
                 pages << int(prepared->pages.size());

@@ -67,10 +67,9 @@ LeituraEtq LeArquivoEtq(const QString& caminho) {
     QFile arquivo(caminho);
     if (QFileInfo(caminho).isDir() || !arquivo.open(QIODevice::ReadOnly)) {
         r.resultado = LeituraEtq::Ilegivel;
-        r.erro = QFileInfo(caminho).isDir()
-                     ? QStringLiteral("é uma pasta, não um arquivo (%1)")
-                           .arg(QFileInfo(caminho).absoluteFilePath())
-                     : motivo(arquivo, caminho);
+        r.erro = QFileInfo(caminho).isDir() ? QStringLiteral("é uma pasta, não um arquivo (%1)")
+                                                  .arg(QFileInfo(caminho).absoluteFilePath())
+                                            : motivo(arquivo, caminho);
         return r;
     }
     // No layout comes near this size; reading a stray big file stops here.

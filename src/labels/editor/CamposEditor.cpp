@@ -60,7 +60,8 @@ void CamposEditor::MontaCampos() {
         TCampoEtq c;
         c.Nome = nome;
         const QString rotulo = f.DisplayLabel();
-        c.Rotulo = !rotulo.isEmpty() && rotulo.compare(nome, Qt::CaseInsensitive) != 0 ? rotulo : nome;
+        c.Rotulo =
+            !rotulo.isEmpty() && rotulo.compare(nome, Qt::CaseInsensitive) != 0 ? rotulo : nome;
         c.Grupo = QStringLiteral("Outros campos");
         c.Tipo = tipoDoDado(f.DataType());
         campos_.append(c);

@@ -157,8 +157,8 @@ TItemEtq ArrastaItem(const TItemEtq& origem, int handle, double dx, double dy,
     TItemEtq item = origem;
     const Millimetres mx(dx), my(dy);
     if (handle < 0) {
-        item.X = limita(Encaixa(origem.X + mx, encaixe), Millimetres(0),
-                        folga(layout.Larg, origem.L));
+        item.X =
+            limita(Encaixa(origem.X + mx, encaixe), Millimetres(0), folga(layout.Larg, origem.L));
         item.Y =
             limita(Encaixa(origem.Y + my, encaixe), Millimetres(0), folga(layout.Alt, origem.A));
         return item;

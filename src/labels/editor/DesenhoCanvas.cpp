@@ -129,9 +129,9 @@ void DesenhoCanvas::DesenhaItem(QPainter& p, const TItemEtq& item, bool selecion
                 DesenhaTexto(p, item, cena.zoom);
                 break;
             case tiBarras:
-                DesenhaBarras(p, item, r,
-                              item.Campo.isEmpty() ? item.Texto
-                                                   : campos_.ValorExemplo(item.Campo, fmPadrao));
+                DesenhaBarras(
+                    p, item, r,
+                    item.Campo.isEmpty() ? item.Texto : campos_.ValorExemplo(item.Campo, fmPadrao));
                 break;
             case tiQRCode:
                 DesenhaQR(p, item, r,
@@ -176,8 +176,7 @@ void DesenhoCanvas::DesenhaTexto(QPainter& p, const TItemEtq& item, double zoom)
     desenhaView(p, item, zoom);
 }
 
-void DesenhoCanvas::desenhaImagem(QPainter& p, const TItemEtq& item, const QRect& r,
-                                  double zoom) {
+void DesenhoCanvas::desenhaImagem(QPainter& p, const TItemEtq& item, const QRect& r, double zoom) {
     if (item.Campo.isEmpty() && !imagens_.Imagem(item.Arquivo).isNull()) {
         desenhaView(p, item, zoom);
         return;

@@ -36,8 +36,7 @@ bool mmAceito(const QString& texto, Millimetres& valor, double minimo, bool incl
 
 }  // namespace
 
-EditorEtiqueta::EditorEtiqueta(QObject* parent)
-    : QObject(parent), FDesenho(FCampos, FImgCache) {
+EditorEtiqueta::EditorEtiqueta(QObject* parent) : QObject(parent), FDesenho(FCampos, FImgCache) {
     FFontes = QFontDatabase::families();
     PreencheImpressoras();
     HabilitaEdicao(false);
@@ -112,8 +111,8 @@ void EditorEtiqueta::CarregaSelecionado() {
         FLayout = TLayoutEtq{};
         AtualizaResumoConfig();
     }
+    AjustaCanvas();  // 10 x 10 pixels without a layout
     MostraPropriedades();
-    avisa(ptCanvas);
 }
 
 void EditorEtiqueta::HabilitaEdicao(bool ligado) {
@@ -203,7 +202,7 @@ void EditorEtiqueta::DimAlterada(const TelaConfig& tela) {
                              : QString();
     Modificou(true);
     AtualizaResumoConfig();
-    avisa(ptCanvas);
+    AjustaCanvas();
 }
 
 void EditorEtiqueta::Modificou(bool ligado) {

@@ -105,6 +105,9 @@ public:
 
     // --- Canvas.
     QSize TamanhoDoCanvas() const;
+    // The surface takes the label's size at the zoom (after loads, size and
+    // zoom changes) and is drawn again.
+    void AjustaCanvas();
     void setZoom(int zoom);
     void setGrade(bool ligada);
     void setEncaixe(bool ligado);
@@ -200,7 +203,7 @@ private:
     void recarregaAnterior(bool tinhaLayout, int id);
     bool selecaoValida() const { return FTemLayout && FSel >= 0 && FSel < FLayout.Itens.size(); }
     void guardaItem(const TItemEtq& item);  // stores the selection, marks it modified
-    int cascata() const;                   // x of the next cascaded addition
+    int cascata() const;                    // x of the next cascaded addition
     void adicionaNovo(TTipoItemEtq tipo, Millimetres x, Millimetres y, TItemEtq modelo);
     void IniciaArrasto(TModoArrasto modo, int handle, QPoint p);
     report::Report& relatorioPrevia();

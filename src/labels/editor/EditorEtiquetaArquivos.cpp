@@ -41,7 +41,8 @@ FileDialogRequest pedidoEtq() {
 bool mostraPrevia(const report::Report& relatorio, QString& motivo) {
     std::shared_ptr<const report::PreparedReport> preparado;
     try {
-        preparado = std::make_shared<const report::PreparedReport>(report::PrepareReport(relatorio));
+        preparado =
+            std::make_shared<const report::PreparedReport>(report::PrepareReport(relatorio));
     } catch (const std::exception& e) {
         motivo = textoDe(e);
         return false;
@@ -57,8 +58,9 @@ TListaEtq EditorEtiqueta::btHistoricoClick() {
     if (!FTemLayout || FLayout.Id == 0) return versoes;
     FBanco->ListaHistorico(FLayout.Id, versoes);
     if (versoes.isEmpty())
-        informa(QStringLiteral("Este layout ainda não tem versões anteriores.\nElas são guardadas "
-                               "automaticamente cada vez que você salva uma alteração."));
+        informa(
+            QStringLiteral("Este layout ainda não tem versões anteriores.\nElas são guardadas "
+                           "automaticamente cada vez que você salva uma alteração."));
     return versoes;
 }
 
@@ -90,8 +92,8 @@ void EditorEtiqueta::HistoricoClick(int idHistorico) {
     FSel = -1;
     Modificou(true);
     LayoutParaTela();
+    AjustaCanvas();
     MostraPropriedades();
-    avisa(ptCanvas);
 }
 
 void EditorEtiqueta::btExportarClick() {
@@ -105,8 +107,9 @@ void EditorEtiqueta::btExportarClick() {
         erro(QStringLiteral("Não foi possível gravar o arquivo:\n") + falha);
         return;
     }
-    informa(QStringLiteral("Layout exportado. Imagens fixas não vão dentro do arquivo: no outro "
-                           "computador elas precisam estar na mesma pasta."));
+    informa(
+        QStringLiteral("Layout exportado. Imagens fixas não vão dentro do arquivo: no outro "
+                       "computador elas precisam estar na mesma pasta."));
 }
 
 void EditorEtiqueta::btImportarClick() {
@@ -143,8 +146,9 @@ void EditorEtiqueta::btImportarClick() {
     if (faltam.isEmpty())
         informa(linha);
     else
-        MessageDlg(linha + QStringLiteral("\n\nAtenção: estes campos não existem neste sistema e "
-                                          "sairão em branco:\n") +
+        MessageDlg(linha +
+                       QStringLiteral("\n\nAtenção: estes campos não existem neste sistema e "
+                                      "sairão em branco:\n") +
                        faltam.join(QStringLiteral(", ")),
                    MsgKind::Warning, MsgOk);
 }

@@ -14,9 +14,13 @@ QSize EditorEtiqueta::TamanhoDoCanvas() const {
     return TamanhoCanvas(FTemLayout ? &FLayout : nullptr, FZoom);
 }
 
+void EditorEtiqueta::AjustaCanvas() {
+    avisa(ptCanvas);
+}
+
 void EditorEtiqueta::setZoom(int zoom) {
     FZoom = std::clamp(zoom, kZoomMin, kZoomMax);
-    avisa(ptCanvas);
+    AjustaCanvas();
 }
 
 void EditorEtiqueta::setGrade(bool ligada) {
@@ -87,8 +91,8 @@ std::optional<Qt::CursorShape> EditorEtiqueta::MouseMove(QPoint p) {
     }
     const double dx = (p.x() - FIniX) / double(FZoom);
     const double dy = (p.y() - FIniY) / double(FZoom);
-    FLayout.Itens[FSel] = ArrastaItem(FOrig, FModo == maMover ? -1 : FHandle, dx, dy, FLayout,
-                                      FEncaixe);
+    FLayout.Itens[FSel] =
+        ArrastaItem(FOrig, FModo == maMover ? -1 : FHandle, dx, dy, FLayout, FEncaixe);
     Modificou(true);
     AtualizaGeomEdits();
     avisa(ptCanvas);
@@ -218,7 +222,8 @@ void EditorEtiqueta::btAddImagemClick() {
         c.Campo = QStringLiteral("AUXlogotipo");
     } else {
         FileDialogRequest pedido;
-        pedido.filter = QStringLiteral("Imagens (*.bmp;*.jpg;*.jpeg;*.png)|*.bmp;*.jpg;*.jpeg;*.png");
+        pedido.filter =
+            QStringLiteral("Imagens (*.bmp;*.jpg;*.jpeg;*.png)|*.bmp;*.jpg;*.jpeg;*.png");
         c.Arquivo = OpenFile(pedido);
         if (c.Arquivo.isEmpty()) return;
     }
@@ -282,6 +287,7 @@ void EditorEtiqueta::Desfazer() {
         anterior.Versao = FLayout.Versao;
         FLayout = anterior;
         LayoutParaTela();
+        AjustaCanvas();
     } else {
         FLayout.Itens = passo->itens;
     }

@@ -121,9 +121,9 @@ void EditorEtiqueta::CorClick(int botao) {
         item.CorFundo = kSemCor;
     } else {
         const bool fundo = botao == 1;
-        const QColor inicial = fundo ? (item.CorFundo >= 0 ? CorParaQColor(item.CorFundo)
-                                                           : QColor(Qt::white))
-                                     : CorParaQColor(item.CorFonte);
+        const QColor inicial =
+            fundo ? (item.CorFundo >= 0 ? CorParaQColor(item.CorFundo) : QColor(Qt::white))
+                  : CorParaQColor(item.CorFonte);
         const std::optional<QColor> escolhida = ChooseColour(inicial);
         if (!escolhida) return;
         GuardaUndo(UndoEtq::kSemChave);

@@ -41,7 +41,8 @@ void MontaModelo(TLayoutEtq& layout, const TModeloEtq& modelo,
     const int S = std::clamp(int(ArredondaPar(A / 30 * 9)), 7, 16);
 
     if (campoExiste(QStringLiteral("PROdescricao"))) {
-        TItemEtq d = item(tiCampo, QStringLiteral("PROdescricao"), 1, 1, L - 2, std::max(0.32 * A, 5.0));
+        TItemEtq d =
+            item(tiCampo, QStringLiteral("PROdescricao"), 1, 1, L - 2, std::max(0.32 * A, 5.0));
         d.Tamanho = Points(S);
         d.Negrito = true;
         layout.Itens.append(d);
@@ -50,7 +51,8 @@ void MontaModelo(TLayoutEtq& layout, const TModeloEtq& modelo,
     const QString campoPreco =
         vrUnit ? QStringLiteral("PRODUTO_VrUnit") : QStringLiteral("PROvalor_unitario");
     if (vrUnit || campoExiste(campoPreco)) {
-        TItemEtq p = item(tiCampo, campoPreco, 0.45 * L, 0.36 * A, 0.53 * L, std::max(0.28 * A, 6.0));
+        TItemEtq p =
+            item(tiCampo, campoPreco, 0.45 * L, 0.36 * A, 0.53 * L, std::max(0.28 * A, 6.0));
         p.Tamanho = Points(S + 5);
         p.Negrito = true;
         p.Alinha = alDireita;
@@ -62,14 +64,16 @@ void MontaModelo(TLayoutEtq& layout, const TModeloEtq& modelo,
         layout.Itens.append(p);
     }
     if (campoExiste(QStringLiteral("PROcodigo"))) {
-        TItemEtq c = item(tiCampo, QStringLiteral("PROcodigo"), 1, 0.40 * A, 0.42 * L, std::max(0.14 * A, 4.0));
+        TItemEtq c = item(tiCampo, QStringLiteral("PROcodigo"), 1, 0.40 * A, 0.42 * L,
+                          std::max(0.14 * A, 4.0));
         c.Prefixo = QStringLiteral("Cód.: ");
         c.Tamanho = Points(std::max(S - 2, 6));
         c.Quebra = false;
         layout.Itens.append(c);
     }
     if (campoExiste(QStringLiteral("PROean"))) {
-        TItemEtq b = item(tiBarras, QStringLiteral("PROean"), 1, 0.66 * A, L - 2, std::max(0.30 * A, 6.0));
+        TItemEtq b =
+            item(tiBarras, QStringLiteral("PROean"), 1, 0.66 * A, L - 2, std::max(0.30 * A, 6.0));
         b.TipoBarras = tbEAN13;
         layout.Itens.append(b);
     }

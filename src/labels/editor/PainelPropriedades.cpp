@@ -131,7 +131,7 @@ PainelProps MontaPainel(const TItemEtq* item, const CamposEditor& campos,
     p.vEspessura = de({tiCampo, tiTexto, tiLinha, tiRetangulo});
     p.vCorTexto = de({tiCampo, tiTexto, tiLinha, tiRetangulo});
     p.btCorTexto = de({tiLinha, tiRetangulo}) ? QStringLiteral("Cor da linha...")
-                                               : QStringLiteral("Cor do texto...");
+                                              : QStringLiteral("Cor do texto...");
     p.vFundo = t != tiLinha;
     p.vReduz = de({tiCampo, tiTexto});
 

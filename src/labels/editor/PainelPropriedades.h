@@ -96,13 +96,14 @@ struct PainelProps {
 };
 
 // Fixed entries of the property lists.
-const QStringList& TamanhosFonte();  // 6 ... 72
-const QStringList& RotulosRotacao();  // "0 graus" ... "270 graus"
+const QStringList& TamanhosFonte();     // 6 ... 72
+const QStringList& RotulosRotacao();    // "0 graus" ... "270 graus"
 const QStringList& RotulosEspessura();  // 1 ... 5
 
 // The panel for an item (nullptr: nothing selected). The font list is the
 // installed fonts, with the item's font appended when it is not installed.
-PainelProps MontaPainel(const TItemEtq* item, const CamposEditor& campos, const QStringList& fontes);
+PainelProps MontaPainel(const TItemEtq* item, const CamposEditor& campos,
+                        const QStringList& fontes);
 // The title of an item's panel ("Campo: " + caption for a field item).
 QString TituloDoItem(const TItemEtq& item, const CamposEditor& campos);
 // Rebuilds the rule group (cbCondTipo, cbCondCampo) of the panel for the item.

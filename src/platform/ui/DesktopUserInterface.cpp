@@ -11,7 +11,9 @@ namespace zefra {
 
 namespace {
 
-QWidget* parentWindow() { return QApplication::activeWindow(); }
+QWidget* parentWindow() {
+    return QApplication::activeWindow();
+}
 
 QString withDir(const FileDialogRequest& r) {
     if (r.fileName.isEmpty()) return r.initialDir;
@@ -27,11 +29,20 @@ MsgResult DesktopUserInterface::message(const QString& text, const QString& capt
     box.setWindowTitle(caption.isEmpty() ? applicationTitle() : caption);
     box.setText(text);
     switch (kind) {
-        case MsgKind::Information: box.setIcon(QMessageBox::Information); break;
-        case MsgKind::Warning: box.setIcon(QMessageBox::Warning); break;
-        case MsgKind::Error: box.setIcon(QMessageBox::Critical); break;
-        case MsgKind::Confirmation: box.setIcon(QMessageBox::Question); break;
-        case MsgKind::None: break;
+        case MsgKind::Information:
+            box.setIcon(QMessageBox::Information);
+            break;
+        case MsgKind::Warning:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case MsgKind::Error:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case MsgKind::Confirmation:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case MsgKind::None:
+            break;
     }
     struct Map {
         unsigned flag;
@@ -81,8 +92,10 @@ std::optional<QString> DesktopUserInterface::input(const QString& caption, const
 
 QStringList DesktopUserInterface::openFiles(const FileDialogRequest& r) {
     if (r.multiSelect)
-        return QFileDialog::getOpenFileNames(parentWindow(), r.title, withDir(r), toQtFilter(r.filter));
-    QString f = QFileDialog::getOpenFileName(parentWindow(), r.title, withDir(r), toQtFilter(r.filter));
+        return QFileDialog::getOpenFileNames(parentWindow(), r.title, withDir(r),
+                                             toQtFilter(r.filter));
+    QString f =
+        QFileDialog::getOpenFileName(parentWindow(), r.title, withDir(r), toQtFilter(r.filter));
     return f.isEmpty() ? QStringList() : QStringList{f};
 }
 
@@ -99,7 +112,7 @@ QString DesktopUserInterface::selectFolder(const QString& caption, const QString
 }
 
 std::optional<QColor> DesktopUserInterface::chooseColour(const QColor& initial,
-                                                          const QString& caption) {
+                                                         const QString& caption) {
     const QColor chosen = QColorDialog::getColor(initial, parentWindow(), caption);
     if (!chosen.isValid()) return std::nullopt;
     return chosen;

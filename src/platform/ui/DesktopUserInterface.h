@@ -9,8 +9,8 @@ class DesktopUserInterface : public UserInterface {
 public:
     MsgResult message(const QString& text, const QString& caption, MsgKind kind,
                       MsgButtons buttons) override;
-    std::optional<QString> input(const QString& caption, const QString& prompt, const QString& value,
-                                 bool masked) override;
+    std::optional<QString> input(const QString& caption, const QString& prompt,
+                                 const QString& value, bool masked) override;
     QStringList openFiles(const FileDialogRequest& request) override;
     QString saveFile(const FileDialogRequest& request) override;
     QString selectFolder(const QString& caption, const QString& start) override;

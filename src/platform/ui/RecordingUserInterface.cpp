@@ -61,7 +61,7 @@ QString RecordingUserInterface::selectFolder(const QString& caption, const QStri
 }
 
 std::optional<QColor> RecordingUserInterface::chooseColour(const QColor& initial,
-                                                            const QString& caption) {
+                                                           const QString& caption) {
     Entry e{Entry::Colour, caption, caption, MsgKind::None, 0, {}, initial};
     entries_.push_back(e);
     if (colourAnswers.empty()) return std::nullopt;

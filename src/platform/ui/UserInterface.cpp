@@ -14,7 +14,9 @@ DesktopUserInterface& desktop() {
 }
 }  // namespace
 
-UserInterface& ui() { return current ? *current : desktop(); }
+UserInterface& ui() {
+    return current ? *current : desktop();
+}
 void setUi(UserInterface* implementation) {
     current = implementation == &desktop() ? nullptr : implementation;
 }
@@ -24,21 +26,34 @@ QString applicationTitle() {
     return name.isEmpty() ? QStringLiteral("Zefra") : name;
 }
 
-void ShowMessage(const QString& text) { ui().message(text, applicationTitle(), MsgKind::None, MsgOk); }
+void ShowMessage(const QString& text) {
+    ui().message(text, applicationTitle(), MsgKind::None, MsgOk);
+}
 
 MsgResult MessageDlg(const QString& text, MsgKind kind, MsgButtons buttons) {
     QString caption;
     switch (kind) {
-        case MsgKind::Information: caption = QStringLiteral("Informação"); break;
-        case MsgKind::Warning: caption = QStringLiteral("Aviso"); break;
-        case MsgKind::Error: caption = QStringLiteral("Erro"); break;
-        case MsgKind::Confirmation: caption = QStringLiteral("Confirmação"); break;
-        case MsgKind::None: caption = applicationTitle(); break;
+        case MsgKind::Information:
+            caption = QStringLiteral("Informação");
+            break;
+        case MsgKind::Warning:
+            caption = QStringLiteral("Aviso");
+            break;
+        case MsgKind::Error:
+            caption = QStringLiteral("Erro");
+            break;
+        case MsgKind::Confirmation:
+            caption = QStringLiteral("Confirmação");
+            break;
+        case MsgKind::None:
+            caption = applicationTitle();
+            break;
     }
     return ui().message(text, caption, kind, buttons);
 }
 
-MsgResult AppMessageBox(const QString& text, const QString& caption, MsgKind kind, MsgButtons buttons) {
+MsgResult AppMessageBox(const QString& text, const QString& caption, MsgKind kind,
+                        MsgButtons buttons) {
     return ui().message(text, caption, kind, buttons);
 }
 
@@ -58,8 +73,12 @@ bool InputQuery(const QString& caption, const QString& prompt, QString& value, b
     return true;
 }
 
-QString OpenFile(const FileDialogRequest& request) { return ui().openFiles(request).value(0); }
-QString SaveFile(const FileDialogRequest& request) { return ui().saveFile(request); }
+QString OpenFile(const FileDialogRequest& request) {
+    return ui().openFiles(request).value(0);
+}
+QString SaveFile(const FileDialogRequest& request) {
+    return ui().saveFile(request);
+}
 std::optional<QColor> ChooseColour(const QColor& initial, const QString& caption) {
     return ui().chooseColour(initial, caption);
 }
@@ -74,7 +93,8 @@ QString toQtFilter(const QString& filter) {
         patterns.replace(QStringLiteral("*.*"), QStringLiteral("*"));
         QString desc = parts[i];
         // Descriptions often carry their pattern already: "XML (*.xml)".
-        out << (desc.contains(QLatin1Char('(')) ? desc.section(QLatin1Char('('), 0, 0).trimmed() : desc) +
+        out << (desc.contains(QLatin1Char('(')) ? desc.section(QLatin1Char('('), 0, 0).trimmed()
+                                                : desc) +
                    QStringLiteral(" (") + patterns + QLatin1Char(')');
     }
     return out.join(QStringLiteral(";;"));

@@ -64,7 +64,8 @@ QString applicationTitle();
 // Conveniences with the original's shapes.
 void ShowMessage(const QString& text);
 MsgResult MessageDlg(const QString& text, MsgKind kind, MsgButtons buttons);
-MsgResult AppMessageBox(const QString& text, const QString& caption, MsgKind kind, MsgButtons buttons);
+MsgResult AppMessageBox(const QString& text, const QString& caption, MsgKind kind,
+                        MsgButtons buttons);
 // Yes/No question; true for Yes.
 bool Confirm(const QString& text, const QString& caption = QString());
 // The text entered, or the default value when cancelled.

@@ -79,9 +79,9 @@ TEST(CanvasGeometria, NewItemsTakeTheirKindsSizeWithinTheLabel) {
         TTipoItemEtq tipo;
         double larg, alt, l, a;
     } casos[] = {
-        {tiLinha, 10, 5, 8, 0.5},      {tiBarras, 10, 5, 8, 3},     {tiBarras, 10, 3, 8, 1},
-        {tiQRCode, 100, 50, 15, 15},   {tiImagem, 100, 50, 15, 15}, {tiRetangulo, 100, 50, 30, 10},
-        {tiTexto, 100, 50, 30, 5},     {tiCampo, 3, 3, 2, 1},       {tiBarras, 3, 2, 2, 0.5},
+        {tiLinha, 10, 5, 8, 0.5},    {tiBarras, 10, 5, 8, 3},     {tiBarras, 10, 3, 8, 1},
+        {tiQRCode, 100, 50, 15, 15}, {tiImagem, 100, 50, 15, 15}, {tiRetangulo, 100, 50, 30, 10},
+        {tiTexto, 100, 50, 30, 5},   {tiCampo, 3, 3, 2, 1},       {tiBarras, 3, 2, 2, 0.5},
     };
     for (const Caso& c : casos) {
         const TItemEtq i = ItemNovo(c.tipo, Millimetres(1), Millimetres(1),
@@ -97,8 +97,9 @@ TEST(CanvasGeometria, NewItemsTakeTheirKindsSizeWithinTheLabel) {
 
 TEST(CanvasGeometria, RulersAndGrid) {
     QList<MarcaRegua> marcas = MarcasRegua(Millimetres(25));
-    EXPECT_EQ(marcas, (QList<MarcaRegua>{
-                          {0, true}, {5, false}, {10, true}, {15, false}, {20, true}, {25, false}}));
+    EXPECT_EQ(marcas,
+              (QList<MarcaRegua>{
+                  {0, true}, {5, false}, {10, true}, {15, false}, {20, true}, {25, false}}));
     EXPECT_EQ(LinhasGrade(Millimetres(25)), (QList<int>{5, 10, 15, 20}));
     EXPECT_EQ(LinhasGrade(Millimetres(25.5)), (QList<int>{5, 10, 15, 20, 25}));
 }

@@ -103,7 +103,8 @@ TEST_F(Editor, TheCanvasDrawsThroughTheViewsThePrintUses) {
     DesenhoCanvas desenho(e.campos(), e.imagens());
     const report::BandObject tela = EtqMontaView(campo, QString(), desenho.ContextoPrevia());
     const auto& mostrado = std::get<report::TextView>(tela.view);
-    EXPECT_EQ(mostrado.parts, (QList<report::TextPart>{report::TextPart::text(QStringLiteral("Por R$ 12,90"))}));
+    EXPECT_EQ(mostrado.parts,
+              (QList<report::TextPart>{report::TextPart::text(QStringLiteral("Por R$ 12,90"))}));
     EXPECT_EQ(mostrado.hAlign, impresso.hAlign);
     EXPECT_EQ(mostrado.wordWrap, impresso.wordWrap);
     EXPECT_EQ(mostrado.rotation, impresso.rotation);

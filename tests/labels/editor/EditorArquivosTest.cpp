@@ -27,9 +27,7 @@ protected:
         dialogos.answerFiles({caminho});
         e.btImportarClick();
     }
-    static QByteArray etq(const QString& corpo) {
-        return ("[ETQLAYOUT1]\r\n" + corpo).toUtf8();
-    }
+    static QByteArray etq(const QString& corpo) { return ("[ETQLAYOUT1]\r\n" + corpo).toUtf8(); }
 };
 
 }  // namespace
@@ -120,15 +118,18 @@ TEST_F(Arquivos, ExportWritesTheScreensLayoutAsUtf8WithABom) {
     const QString semPasta = pasta.filePath(QStringLiteral("nao/existe/saida.etq"));
     dialogos.answerFiles({semPasta});
     e.btExportarClick();
-    EXPECT_TRUE(dialogos.lastMessage().startsWith(QStringLiteral("Não foi possível gravar o arquivo:\n")));
+    EXPECT_TRUE(
+        dialogos.lastMessage().startsWith(QStringLiteral("Não foi possível gravar o arquivo:\n")));
     EXPECT_FALSE(QFile::exists(semPasta));
     dialogos.answerFiles({pasta.path()});  // a folder
     e.btExportarClick();
-    EXPECT_TRUE(dialogos.lastMessage().startsWith(QStringLiteral("Não foi possível gravar o arquivo:\n")));
+    EXPECT_TRUE(
+        dialogos.lastMessage().startsWith(QStringLiteral("Não foi possível gravar o arquivo:\n")));
     QStringList restam = QDir(pasta.path()).entryList(QDir::Files | QDir::NoDotAndDotDot);
     restam.sort();
     EXPECT_EQ(restam, (QStringList{"ZFetiq.dat", "saida.etq"}));
-    EXPECT_EQ(NomeArquivoEtq(QStringLiteral("a\"b*c/d:e<f>g?h\\i|j")), QStringLiteral("a_b_c_d_e_f_g_h_i_j.etq"));
+    EXPECT_EQ(NomeArquivoEtq(QStringLiteral("a\"b*c/d:e<f>g?h\\i|j")),
+              QStringLiteral("a_b_c_d_e_f_g_h_i_j.etq"));
 }
 
 TEST_F(Arquivos, ImportStoresTheLayoutAtOnceUnderAFreeName) {
@@ -172,9 +173,10 @@ TEST_F(Arquivos, ImportNamesTheFieldsThisSystemLacks) {
     EXPECT_EQ(e.layout().Itens.size(), 4);
 
     // The only unknown name is a condition field of an item without a condition.
-    importa(e, arquivo(QStringLiteral("sem.etq"),
-                       etq("nome=Sem aviso\r\nlarg=50\r\nalt=30\r\n"
-                           "[ITEM]\r\ncampo=PROcodigo\r\ncond_tipo=0\r\ncond_campo=Inexistente\r\n")));
+    importa(e,
+            arquivo(QStringLiteral("sem.etq"),
+                    etq("nome=Sem aviso\r\nlarg=50\r\nalt=30\r\n"
+                        "[ITEM]\r\ncampo=PROcodigo\r\ncond_tipo=0\r\ncond_campo=Inexistente\r\n")));
     EXPECT_EQ(dialogos.lastMessage(), QStringLiteral("Layout importado como \"Sem aviso\"."));
 }
 
@@ -187,9 +189,11 @@ TEST_F(Arquivos, FilesThatAreNoLayoutStoreNothing) {
     } casos[] = {
         {arquivo(QStringLiteral("texto.etq"), "Isto é uma lista de compras\r\n"),
          QStringLiteral("Este arquivo não é um layout de etiqueta válido.")},
-        {arquivo(QStringLiteral("binario.etq"), QByteArray("[ETQLAYOUT1]\r\nlarg=50\r\nalt=30\r\n\x00\x01\x02", 32)),
+        {arquivo(QStringLiteral("binario.etq"),
+                 QByteArray("[ETQLAYOUT1]\r\nlarg=50\r\nalt=30\r\n\x00\x01\x02", 32)),
          QStringLiteral("Este arquivo não é um layout de etiqueta válido.")},
-        {arquivo(QStringLiteral("latin1.etq"), "[ETQLAYOUT1]\r\nnome=Gr\xF4ndola\r\nlarg=50\r\nalt=30\r\n"),
+        {arquivo(QStringLiteral("latin1.etq"),
+                 "[ETQLAYOUT1]\r\nnome=Gr\xF4ndola\r\nlarg=50\r\nalt=30\r\n"),
          QStringLiteral("Este arquivo não é um layout de etiqueta válido.")},
         {arquivo(QStringLiteral("zero.etq"), etq("nome=Zero\r\nlarg=0\r\nalt=30\r\n")),
          QStringLiteral("Este arquivo não é um layout de etiqueta válido.")},
@@ -199,7 +203,8 @@ TEST_F(Arquivos, FilesThatAreNoLayoutStoreNothing) {
     for (const Caso& c : casos) {
         importa(e, c.caminho);
         if (c.mensagem.isEmpty())
-            EXPECT_TRUE(dialogos.lastMessage().startsWith(QStringLiteral("Não foi possível ler o arquivo:\n")))
+            EXPECT_TRUE(dialogos.lastMessage().startsWith(
+                QStringLiteral("Não foi possível ler o arquivo:\n")))
                 << dialogos.lastMessage().toStdString();
         else
             EXPECT_EQ(dialogos.lastMessage(), c.mensagem) << c.caminho.toStdString();
@@ -216,7 +221,8 @@ TEST_F(Arquivos, FilesThatAreNoLayoutStoreNothing) {
     quebraGravacao();
     importa(e, arquivo(QStringLiteral("bom.etq"),
                        etq("nome=Bom\r\nlarg=50\r\nalt=30\r\n[ITEM]\r\ntipo=1\r\ntexto=x\r\n")));
-    EXPECT_TRUE(dialogos.lastMessage().startsWith(QStringLiteral("Falha ao gravar o layout importado:\n")));
+    EXPECT_TRUE(
+        dialogos.lastMessage().startsWith(QStringLiteral("Falha ao gravar o layout importado:\n")));
     EXPECT_EQ(e.listaLayouts().size(), 1);
     EXPECT_EQ(e.IdSelecionado(), antes);
     EXPECT_EQ(e.layout(), carrega(antes));

@@ -48,7 +48,8 @@ TEST_F(Canvas, DraggingAHandleResizesFromTheDragStart) {
 }
 
 TEST_F(Canvas, AClickThatMovesOnePixelSelectsAndChangesNothing) {
-    EditorEtiqueta& e = etiqueta({itemEm(tiTexto, 10, 10, 20, 5), itemEm(tiRetangulo, 50, 10, 20, 20)});
+    EditorEtiqueta& e =
+        etiqueta({itemEm(tiTexto, 10, 10, 20, 5), itemEm(tiRetangulo, 50, 10, 20, 20)});
     e.MouseDown(px(60, 20), true);
     e.MouseMove(px(60, 20) + QPoint(1, 1));
     e.MouseUp();

@@ -12,7 +12,7 @@ using zefra::test::layoutDe;
 namespace {
 
 // The header and panel as they show, with one box typed over.
-TelaConfig com(const EditorEtiqueta& e, QString TelaConfig::* campo, const QString& texto) {
+TelaConfig com(const EditorEtiqueta& e, QString TelaConfig::*campo, const QString& texto) {
     TelaConfig t = e.config();
     t.*campo = texto;
     return t;
@@ -33,14 +33,16 @@ TEST_F(Editor, OpensEmptyOrOnTheChosenLayoutOrTheFirst) {
     const int a = guarda(layoutDe(QStringLiteral("arara"), 60, 40));
     EditorEtiqueta& e = abre(b);
     EXPECT_EQ(e.IdSelecionado(), b);
-    EXPECT_EQ(e.listaLayouts(), (TListaEtq{{QStringLiteral("arara"), a}, {QStringLiteral("Balcão"), b}}));
+    EXPECT_EQ(e.listaLayouts(),
+              (TListaEtq{{QStringLiteral("arara"), a}, {QStringLiteral("Balcão"), b}}));
     EXPECT_EQ(e.indiceLista(), 1);
     EXPECT_TRUE(e.edicaoHabilitada());
     EXPECT_FALSE(e.modificado());
     EXPECT_EQ(e.config().edNome, QStringLiteral("Balcão"));
     EXPECT_EQ(e.config().edLarg, QStringLiteral("50"));
-    EXPECT_EQ(e.resumoConfig(),
-              QStringLiteral("Tamanho: 50 x 30 mm    (clique para alterar tamanho, papel e impressora)"));
+    EXPECT_EQ(
+        e.resumoConfig(),
+        QStringLiteral("Tamanho: 50 x 30 mm    (clique para alterar tamanho, papel e impressora)"));
     EXPECT_EQ(abre(9999).IdSelecionado(), a);  // not in the store: the first one
 }
 
@@ -49,7 +51,7 @@ TEST_F(Editor, SizeAndPaperBoxesTakeOnlyValuesInRange) {
     l.Colunas = 2;
     EditorEtiqueta& e = abre(guarda(l));
     struct Caso {
-        QString TelaConfig::* campo;
+        QString TelaConfig::*campo;
         const char* texto;
         std::function<double(const TLayoutEtq&)> valor;
         double esperado;
@@ -75,8 +77,9 @@ TEST_F(Editor, SizeAndPaperBoxesTakeOnlyValuesInRange) {
         EXPECT_EQ(e.config().*c.campo, QString::fromUtf8(c.texto));
     }
     EXPECT_TRUE(e.modificado());
-    EXPECT_EQ(e.resumoConfig(), QStringLiteral("Tamanho: 62,5 x 30 mm, 3 etiquetas lado a lado    "
-                                               "(clique para alterar tamanho, papel e impressora)"));
+    EXPECT_EQ(e.resumoConfig(),
+              QStringLiteral("Tamanho: 62,5 x 30 mm, 3 etiquetas lado a lado    "
+                             "(clique para alterar tamanho, papel e impressora)"));
     e.btConfigClick();
     EXPECT_TRUE(e.configAberto());
     EXPECT_TRUE(e.resumoConfig().endsWith(QStringLiteral("    (clique para recolher)")));
@@ -114,7 +117,8 @@ TEST_F(Editor, ValidationStopsAtTheFirstFailure) {
     EXPECT_EQ(erro, QStringLiteral("Largura e altura da etiqueta devem ser de pelo menos 5 mm."));
     e.DimAlterada(com(e, &TelaConfig::edLarg, QStringLiteral("5")));
     EXPECT_FALSE(e.ValidaLayout(erro));
-    EXPECT_EQ(erro, QStringLiteral("Já existe um layout com o nome \"etiqueta\". Escolha outro nome."));
+    EXPECT_EQ(erro,
+              QStringLiteral("Já existe um layout com o nome \"etiqueta\". Escolha outro nome."));
 
     // Saving shows the warning and leaves the layout modified.
     EXPECT_FALSE(e.SalvarLayout());
@@ -177,7 +181,9 @@ TEST(Modelos, BaseSizeFollowsTheHeightAndMissingFieldsAreLeftOut) {
     // Without the money field the price is the text field with "R$ " before it.
     const TModeloEtq& m = MODELOS()[1];
     TLayoutEtq l = layoutDe(m.Nome, m.L, m.A);
-    MontaModelo(l, m, [](const QString& n) { return n != QStringLiteral("PRODUTO_VrUnit") && n != QStringLiteral("PROean"); });
+    MontaModelo(l, m, [](const QString& n) {
+        return n != QStringLiteral("PRODUTO_VrUnit") && n != QStringLiteral("PROean");
+    });
     ASSERT_EQ(l.Itens.size(), 3);
     EXPECT_EQ(l.Itens[1].Campo, QStringLiteral("PROvalor_unitario"));
     EXPECT_EQ(l.Itens[1].Prefixo, QStringLiteral("R$ "));
@@ -229,7 +235,8 @@ TEST_F(Editor, DuplicateAndDelete) {
 
     dialogos.answerMessage(MsgResult::No);
     e.btExcluirClick();
-    EXPECT_EQ(dialogos.lastMessage(), QStringLiteral("Excluir definitivamente o layout \"A (cópia) 2\"?"));
+    EXPECT_EQ(dialogos.lastMessage(),
+              QStringLiteral("Excluir definitivamente o layout \"A (cópia) 2\"?"));
     EXPECT_EQ(e.IdSelecionado(), copia);
     dialogos.answerMessage(MsgResult::Yes);
     e.btExcluirClick();

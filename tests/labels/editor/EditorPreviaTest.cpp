@@ -115,14 +115,16 @@ TEST_F(Previa, TheTestPrintRunsOnThePreviewDataIntoThePreviewWindow) {
         EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
     EXPECT_FALSE(texto.contains(QStringLiteral("Produto número 3")));
     EXPECT_EQ(test::pdfBarcodes(pdf.pdfs[0]),
-              (QStringList{"EAN-13:" + test::ean13("789123400004"), "EAN-13:" + test::ean13("789123400005"),
+              (QStringList{"EAN-13:" + test::ean13("789123400004"),
+                           "EAN-13:" + test::ean13("789123400005"),
                            "EAN-13:" + test::ean13("789123400006")}));
     EXPECT_TRUE(dialogos.messages().isEmpty());
 
     // Without data there is nothing to print.
     EditorEtiqueta& sem = abre(e.IdSelecionado());
     sem.TestarImpressao();
-    EXPECT_EQ(dialogos.lastMessage(), QStringLiteral("Não há fonte de dados para montar a prévia."));
+    EXPECT_EQ(dialogos.lastMessage(),
+              QStringLiteral("Não há fonte de dados para montar a prévia."));
     EXPECT_EQ(dialogos.entries().back().msgKind, MsgKind::Warning);
     EXPECT_EQ(pdf.pdfs.size(), 1);
 }
@@ -132,12 +134,13 @@ TEST_F(Previa, CalibrationPageExplainsItselfThenOpens) {
     l.CalibX = Millimetres(2);
     EditorEtiqueta& e = abre(guarda(l));
     e.btCalibrarClick();
-    EXPECT_EQ(dialogos.lastMessage(),
-              QStringLiteral("Será aberta uma página de teste com a moldura do tamanho da etiqueta.\n"
-                             "1) Imprima na impressora do layout;\n2) Compare a moldura com a "
-                             "etiqueta real e meça o desvio em milímetros;\n3) Informe em \"Ajuste "
-                             "fino\": X (+ move para a direita) e Y (+ move para baixo).\nDepois "
-                             "salve o layout."));
+    EXPECT_EQ(
+        dialogos.lastMessage(),
+        QStringLiteral("Será aberta uma página de teste com a moldura do tamanho da etiqueta.\n"
+                       "1) Imprima na impressora do layout;\n2) Compare a moldura com a "
+                       "etiqueta real e meça o desvio em milímetros;\n3) Informe em \"Ajuste "
+                       "fino\": X (+ move para a direita) e Y (+ move para baixo).\nDepois "
+                       "salve o layout."));
     ASSERT_EQ(pdf.pdfs.size(), 1);
     QString texto = test::pdfText(pdf.pdfs[0]).simplified();
     EXPECT_TRUE(texto.contains(QStringLiteral("TESTE DE CALIBRAÇÃO - 100 x 50 mm.")))

@@ -22,7 +22,7 @@ protected:
     }
     // The panel as it shows, with one change typed over it.
     template <typename T>
-    static PainelProps com(const EditorEtiqueta& e, T PainelProps::* campo, T valor) {
+    static PainelProps com(const EditorEtiqueta& e, T PainelProps::*campo, T valor) {
         PainelProps p = e.painel();
         p.*campo = valor;
         return p;
@@ -58,7 +58,8 @@ TEST_F(Propriedades, TheFieldListIsTheCatalogueTheDataHasAndItsOtherFields) {
     EXPECT_EQ(outro.Tipo, tcTexto);
     EXPECT_FALSE(e.campos().CampoExiste(QStringLiteral("Foto")));  // bytes are no text
     EXPECT_TRUE(e.campos().CampoExiste(QStringLiteral("proean")));
-    EXPECT_EQ(e.campos().RotuloDoCampo(QStringLiteral("PROEAN")), QStringLiteral("Código de barras (EAN)"));
+    EXPECT_EQ(e.campos().RotuloDoCampo(QStringLiteral("PROEAN")),
+              QStringLiteral("Código de barras (EAN)"));
     EXPECT_EQ(e.campos().RotuloDoCampo(QStringLiteral("Nada")), QStringLiteral("Nada"));
     EXPECT_EQ(abre().campos().campos().size(), 68);
 
@@ -111,10 +112,14 @@ TEST_F(Propriedades, PreviewValuesComeFromTheRecordTheSampleOrTheName) {
         int formato;
         const char* mostra;
     } casos[] = {
-        {"1234,5", fmMoeda, "R$ 1.234,50"}, {"1234,5", fmNumero2, "1.234,50"},
-        {"1234,5", fmInteiro, "1.235"},     {"2,5", fmNumero3, "2,500"},
-        {"abc", fmMoeda, "abc"},            {"12/10/2026", fmData, "12/10/2026"},
-        {"5/3/2026", fmData, "05/03/2026"}, {"ontem", fmData, "ontem"},
+        {"1234,5", fmMoeda, "R$ 1.234,50"},
+        {"1234,5", fmNumero2, "1.234,50"},
+        {"1234,5", fmInteiro, "1.235"},
+        {"2,5", fmNumero3, "2,500"},
+        {"abc", fmMoeda, "abc"},
+        {"12/10/2026", fmData, "12/10/2026"},
+        {"5/3/2026", fmData, "05/03/2026"},
+        {"ontem", fmData, "ontem"},
         {"  como está ", fmPadrao, "  como está "},
     };
     for (const Caso& c : casos) {
@@ -132,9 +137,11 @@ TEST_F(Propriedades, PreviewValuesComeFromTheRecordTheSampleOrTheName) {
     EXPECT_EQ(campos.ValorExemplo(QStringLiteral("PROdescricao"), 0),
               QStringLiteral("CAMISETA ALGODÃO BRANCA M"));
     EXPECT_EQ(campos.ValorBruto(QStringLiteral("PROdescricao")), QString());
-    EXPECT_EQ(campos.ValorExemplo(QStringLiteral("AUXlogotipo"), 0), QStringLiteral("[AUXlogotipo]"));
+    EXPECT_EQ(campos.ValorExemplo(QStringLiteral("AUXlogotipo"), 0),
+              QStringLiteral("[AUXlogotipo]"));
     EXPECT_EQ(campos.ValorBruto(QStringLiteral("PRODUTO_VrUnit")), QStringLiteral("12,90"));
-    EXPECT_EQ(campos.ValorExemplo(QStringLiteral("PRODUTO_VrUnit"), fmMoeda), QStringLiteral("R$ 12,90"));
+    EXPECT_EQ(campos.ValorExemplo(QStringLiteral("PRODUTO_VrUnit"), fmMoeda),
+              QStringLiteral("R$ 12,90"));
     EXPECT_EQ(campos.ValorBruto(QStringLiteral("CampoQualquer")), QString());
 }
 
@@ -143,11 +150,16 @@ TEST_F(Propriedades, PrintConditionsForThePreviewRecord) {
         const char* valor;
         int tipo;
         bool imprime;
-    } casos[] = {{"0,00", ctMaiorQueZero, false}, {"abc", ctMaiorQueZero, false},
-                 {"-3", ctMaiorQueZero, false},   {"0,01", ctMaiorQueZero, true},
-                 {"  ", ctPreenchido, false},     {"x", ctPreenchido, true},
-                 {"  ", ctVazio, true},           {"x", ctVazio, false},
-                 {"x", 9, true},                  {"", ctSempre, true}};
+    } casos[] = {{"0,00", ctMaiorQueZero, false},
+                 {"abc", ctMaiorQueZero, false},
+                 {"-3", ctMaiorQueZero, false},
+                 {"0,01", ctMaiorQueZero, true},
+                 {"  ", ctPreenchido, false},
+                 {"x", ctPreenchido, true},
+                 {"  ", ctVazio, true},
+                 {"x", ctVazio, false},
+                 {"x", 9, true},
+                 {"", ctSempre, true}};
     for (const Caso& c : casos) {
         umValor(QStringLiteral("AUXpreco_de"), QString::fromUtf8(c.valor));
         CamposEditor campos(dados.get());
@@ -186,13 +198,15 @@ TEST_F(Propriedades, ThePanelShowsWhatEachKindOfItemHas) {
     struct Caso {
         TTipoItemEtq tipo;
         const char* titulo;
-        bool conteudo, campo, texto, prefixos, barras, imagem, semConteudo, fonte, formato,
-            rotacao, borda, espessura, corTexto, fundo, reduz;
+        bool conteudo, campo, texto, prefixos, barras, imagem, semConteudo, fonte, formato, rotacao,
+            borda, espessura, corTexto, fundo, reduz;
         const char* corCaption;
     } casos[] = {
-        {tiCampo, "Campo: Descrição", 1, 1, 0, 1, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, "Cor do texto..."},
+        {tiCampo, "Campo: Descrição", 1, 1, 0, 1, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1,
+         "Cor do texto..."},
         {tiTexto, "Texto fixo", 1, 0, 1, 0, 0, 0, 0, 1, 0, 1, 1, 1, 1, 1, 1, "Cor do texto..."},
-        {tiBarras, "Código de barras", 1, 1, 1, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, "Cor do texto..."},
+        {tiBarras, "Código de barras", 1, 1, 1, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0,
+         "Cor do texto..."},
         {tiImagem, "Imagem", 1, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, "Cor do texto..."},
         {tiLinha, "Linha", 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 1, 0, 0, "Cor da linha..."},
         {tiRetangulo, "Quadro", 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 1, 1, 0, "Cor da linha..."},
@@ -251,7 +265,8 @@ TEST_F(Propriedades, FieldListsOfThePanel) {
     EXPECT_EQ(p.lblItemTitulo, QStringLiteral("Campo: CampoSumido"));
     EXPECT_EQ(p.cbFonte.itens.last(), QStringLiteral("Fonte Que Nao Existe"));
     EXPECT_EQ(p.cbFonte.indice, p.cbFonte.itens.size() - 1);
-    EXPECT_EQ(p.cbCondCampo.itens[p.cbCondCampo.indice], QStringLiteral("(campo inexistente) OutroSumido"));
+    EXPECT_EQ(p.cbCondCampo.itens[p.cbCondCampo.indice],
+              QStringLiteral("(campo inexistente) OutroSumido"));
     EXPECT_TRUE(p.vCondCampo);
     // Editing something else keeps the missing field.
     f.PropAlterada(Controle::edX, com(f, &PainelProps::edX, QStringLiteral("3")));
@@ -262,7 +277,7 @@ TEST_F(Propriedades, FieldListsOfThePanel) {
 TEST_F(Propriedades, EditsAreCheckedBeforeTheyReachTheItem) {
     EditorEtiqueta& e = comItem(itemEm(tiTexto, 1, 1, 30, 5));
     struct Caso {
-        QString PainelProps::* campo;
+        QString PainelProps::*campo;
         Controle controle;
         const char* texto;
         std::function<double(const TItemEtq&)> valor;
@@ -274,10 +289,14 @@ TEST_F(Propriedades, EditsAreCheckedBeforeTheyReachTheItem) {
         {&PainelProps::edX, Controle::edX, "0", [](auto& i) { return i.X.mm(); }, 0},
         {&PainelProps::edX, Controle::edX, "250", [](auto& i) { return i.X.mm(); }, 250},
         {&PainelProps::edA, Controle::edA, "x", [](auto& i) { return i.A.mm(); }, 5},
-        {&PainelProps::cbTamanho, Controle::cbTamanho, "250", [](auto& i) { return double(i.Tamanho.pt()); }, 9},
-        {&PainelProps::cbTamanho, Controle::cbTamanho, "3", [](auto& i) { return double(i.Tamanho.pt()); }, 3},
-        {&PainelProps::cbTamanho, Controle::cbTamanho, " 200 ", [](auto& i) { return double(i.Tamanho.pt()); }, 200},
-        {&PainelProps::cbTamanho, Controle::cbTamanho, "2", [](auto& i) { return double(i.Tamanho.pt()); }, 200},
+        {&PainelProps::cbTamanho, Controle::cbTamanho, "250",
+         [](auto& i) { return double(i.Tamanho.pt()); }, 9},
+        {&PainelProps::cbTamanho, Controle::cbTamanho, "3",
+         [](auto& i) { return double(i.Tamanho.pt()); }, 3},
+        {&PainelProps::cbTamanho, Controle::cbTamanho, " 200 ",
+         [](auto& i) { return double(i.Tamanho.pt()); }, 200},
+        {&PainelProps::cbTamanho, Controle::cbTamanho, "2",
+         [](auto& i) { return double(i.Tamanho.pt()); }, 200},
     };
     for (const Caso& c : casos) {
         e.PropAlterada(c.controle, com(e, c.campo, QString::fromUtf8(c.texto)));
@@ -316,7 +335,8 @@ TEST_F(Propriedades, AnotherFieldTakesItsKindsFormatAndRulesLookAtTheOwnField) {
     EXPECT_EQ(e.layout().Itens[0].CondTipo, ctMaiorQueZero);
     EXPECT_EQ(e.layout().Itens[0].CondCampo, QStringLiteral("PRODUTO_VrUnit"));
     EXPECT_TRUE(e.painel().vCondCampo);
-    EXPECT_EQ(e.painel().nomesCond[e.painel().cbCondCampo.indice], QStringLiteral("PRODUTO_VrUnit"));
+    EXPECT_EQ(e.painel().nomesCond[e.painel().cbCondCampo.indice],
+              QStringLiteral("PRODUTO_VrUnit"));
 
     // A picture bound to a field has no file to choose.
     TItemEtq imagem = itemEm(tiImagem, 1, 1, 15, 15);

@@ -42,10 +42,11 @@ inline std::unique_ptr<TClientDataSet> linhasDeImpressao(int registros) {
     ds->FieldDefs().Add(QStringLiteral("Foto"), ftBlob);
     ds->CreateDataSet();
     for (int i = 1; i <= registros; ++i)
-        ds->AppendRecord({QStringLiteral("COD%1").arg(i), QStringLiteral("Produto número %1").arg(i),
-                          ean13(QStringLiteral("7891234%1").arg(i, 5, 10, QLatin1Char('0'))), Currency::fromRaw(i * 129000),
-                          i, QDate(2026, 10, 12), FieldValue(), QStringLiteral("L%1").arg(i),
-                          FieldValue()});
+        ds->AppendRecord({QStringLiteral("COD%1").arg(i),
+                          QStringLiteral("Produto número %1").arg(i),
+                          ean13(QStringLiteral("7891234%1").arg(i, 5, 10, QLatin1Char('0'))),
+                          Currency::fromRaw(i * 129000), i, QDate(2026, 10, 12), FieldValue(),
+                          QStringLiteral("L%1").arg(i), FieldValue()});
     ds->First();
     return ds;
 }
@@ -106,8 +107,9 @@ protected:
     // Makes every later store write of a layout with items fail.
     void quebraGravacao() {
         TEtqBanco b(banco);
-        b.ExecSQL(QStringLiteral("CREATE TRIGGER falha BEFORE INSERT ON etiqueta_item BEGIN "
-                                 "SELECT RAISE(ABORT, 'disco cheio'); END"));
+        b.ExecSQL(
+            QStringLiteral("CREATE TRIGGER falha BEFORE INSERT ON etiqueta_item BEGIN "
+                           "SELECT RAISE(ABORT, 'disco cheio'); END"));
     }
 
     QTemporaryDir pasta;

@@ -40,15 +40,17 @@ void poeMarca(QCheckBox* c, bool v) {
 }
 
 void poeCor(QFrame* amostra, int cor) {
-    amostra->setStyleSheet(cor >= 0 ? QStringLiteral("background-color: %1; border: 1px solid gray;")
-                                          .arg(CorParaQColor(cor).name())
-                                    : QStringLiteral("background: transparent; border: 1px solid gray;"));
+    amostra->setStyleSheet(
+        cor >= 0 ? QStringLiteral("background-color: %1; border: 1px solid gray;")
+                       .arg(CorParaQColor(cor).name())
+                 : QStringLiteral("background: transparent; border: 1px solid gray;"));
 }
 
 // The change signals of the controls stay blocked while it lives.
 class Bloqueio {
 public:
-    explicit Bloqueio(QWidget* janela, bool& atualizando) : flag_(atualizando), antes_(atualizando) {
+    explicit Bloqueio(QWidget* janela, bool& atualizando)
+        : flag_(atualizando), antes_(atualizando) {
         flag_ = true;
         for (QWidget* w : janela->findChildren<QWidget*>())
             if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
@@ -122,7 +124,8 @@ void TFEditorEtiqueta::FormCreate() {
     FMiImportar = entrada(QStringLiteral("Importar etiqueta de um arquivo..."), 4);
     FMiExportar = entrada(QStringLiteral("Salvar uma cópia em arquivo (exportar)..."), 5);
     FMenuModelos = new QMenu(this);
-    for (int i = 0; i < MODELOS().size(); ++i) FMenuModelos->addAction(MODELOS()[i].Nome)->setData(i);
+    for (int i = 0; i < MODELOS().size(); ++i)
+        FMenuModelos->addAction(MODELOS()[i].Nome)->setData(i);
 }
 
 void TFEditorEtiqueta::guarda(const std::function<void()>& acao) {
@@ -153,7 +156,8 @@ void TFEditorEtiqueta::conecta() {
     clique(u.btMais, [this] {
         FMenuMais->popup(ui_->btMais->mapToGlobal(QPoint(0, ui_->btMais->height())));
     });
-    connect(FMenuMais, &QMenu::triggered, this, [this](QAction* a) { MaisClick(a->data().toInt()); });
+    connect(FMenuMais, &QMenu::triggered, this,
+            [this](QAction* a) { MaisClick(a->data().toInt()); });
     connect(FMenuHist, &QMenu::triggered, this, [this](QAction* a) {
         const int id = a->data().toInt();
         guarda([&] { FLogica.HistoricoClick(id); });
@@ -238,10 +242,14 @@ void TFEditorEtiqueta::conectaPropriedades() {
     marca(u.ckBorda, Controle::ckBorda);
     lista(u.cbCondTipo, Controle::cbCondTipo);
     lista(u.cbCondCampo, Controle::cbCondCampo);
-    connect(u.btCorFonte, &QPushButton::clicked, this, [this] { guarda([this] { FLogica.CorClick(0); }); });
-    connect(u.btCorFundo, &QPushButton::clicked, this, [this] { guarda([this] { FLogica.CorClick(1); }); });
-    connect(u.btSemFundo, &QPushButton::clicked, this, [this] { guarda([this] { FLogica.CorClick(2); }); });
-    connect(u.btArquivo, &QPushButton::clicked, this, [this] { guarda([this] { FLogica.btArquivoClick(); }); });
+    connect(u.btCorFonte, &QPushButton::clicked, this,
+            [this] { guarda([this] { FLogica.CorClick(0); }); });
+    connect(u.btCorFundo, &QPushButton::clicked, this,
+            [this] { guarda([this] { FLogica.CorClick(1); }); });
+    connect(u.btSemFundo, &QPushButton::clicked, this,
+            [this] { guarda([this] { FLogica.CorClick(2); }); });
+    connect(u.btArquivo, &QPushButton::clicked, this,
+            [this] { guarda([this] { FLogica.btArquivoClick(); }); });
 }
 
 void TFEditorEtiqueta::propAlterada(Controle controle) {
@@ -406,10 +414,11 @@ void TFEditorEtiqueta::atualizaHabilitacao() {
     const bool h = FLogica.edicaoHabilitada();
     u.stCanvas->setCurrentWidget(h ? u.pgCanvas : u.pgVazio);
     for (QWidget* w : std::initializer_list<QWidget*>{
-             u.pgCanvas, u.pnPaleta, u.pnPropriedades, u.edNome, u.edLarg, u.edAlt, u.edCols,
-             u.edMargEsq, u.edMargSup, u.edDistCol, u.edDistLin, u.edPapelL, u.edPapelA,
-             u.cbImpressora, u.edCalibX, u.edCalibY, u.btCalibrar, u.btSalvar, u.btPrevia,
-             u.btConfig, u.btDesfazer, u.btDuplicaItem, u.btExcluiItem, u.btFrente, u.btTras,
+             u.pgCanvas,   u.pnPaleta,      u.pnPropriedades, u.edNome,       u.edLarg,
+             u.edAlt,      u.edCols,        u.edMargEsq,      u.edMargSup,    u.edDistCol,
+             u.edDistLin,  u.edPapelL,      u.edPapelA,       u.cbImpressora, u.edCalibX,
+             u.edCalibY,   u.btCalibrar,    u.btSalvar,       u.btPrevia,     u.btConfig,
+             u.btDesfazer, u.btDuplicaItem, u.btExcluiItem,   u.btFrente,     u.btTras,
              u.cbRegistro})
         w->setEnabled(h);
     for (QAction* a : {FMiDuplicar, FMiExcluir, FMiHistorico, FMiExportar}) a->setEnabled(h);
@@ -458,7 +467,8 @@ void TFEditorEtiqueta::atualizaPropriedades() {
     poeTexto(u.edTexto, p.edTexto);
     poeTexto(u.edPrefixo, p.edPrefixo);
     poeTexto(u.edSufixo, p.edSufixo);
-    if (u.cbTipoBarras->currentIndex() != p.cbTipoBarras) u.cbTipoBarras->setCurrentIndex(p.cbTipoBarras);
+    if (u.cbTipoBarras->currentIndex() != p.cbTipoBarras)
+        u.cbTipoBarras->setCurrentIndex(p.cbTipoBarras);
     poeMarca(u.ckMostraTexto, p.ckMostraTexto);
     poeTexto(u.edArquivo, p.edArquivo);
     u.edArquivo->setEnabled(p.arquivoHabilitado);
@@ -468,8 +478,10 @@ void TFEditorEtiqueta::atualizaPropriedades() {
     poeMarca(u.ckNegrito, p.ckNegrito);
     poeMarca(u.ckItalico, p.ckItalico);
     poeMarca(u.ckQuebra, p.ckQuebra);
-    for (auto [combo, indice] : {std::pair{u.cbAlinha, p.cbAlinha}, {u.cbFormato, p.cbFormato},
-                                 {u.cbRotacao, p.cbRotacao}, {u.cbEspessura, p.cbEspessura},
+    for (auto [combo, indice] : {std::pair{u.cbAlinha, p.cbAlinha},
+                                 {u.cbFormato, p.cbFormato},
+                                 {u.cbRotacao, p.cbRotacao},
+                                 {u.cbEspessura, p.cbEspessura},
                                  {u.cbCondTipo, p.cbCondTipo}})
         if (combo->currentIndex() != indice) combo->setCurrentIndex(indice);
     poeMarca(u.ckBorda, p.ckBorda);
@@ -501,8 +513,7 @@ void TFEditorEtiqueta::atualizaRegistros() {
     ui_->cbRegistro->setEnabled(r.habilitado && FLogica.edicaoHabilitada());
 }
 
-int EtqAbrirEditor(TClientDataSet* dados, const QString& banco, const QString& biblioteca,
-                   int id) {
+int EtqAbrirEditor(TClientDataSet* dados, const QString& banco, const QString& biblioteca, int id) {
     int resultado = 0;
     try {
         TFEditorEtiqueta janela(QApplication::activeWindow());

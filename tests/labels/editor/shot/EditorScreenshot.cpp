@@ -29,17 +29,17 @@ int main(int argc, char** argv) {
     rows.FieldDefs().Add(QStringLiteral("PRODUTO_VrUnit"), zefra::ftCurrency);
     rows.FieldDefs().Add(QStringLiteral("PROvalor_unitario"), zefra::ftString, 20);
     rows.CreateDataSet();
-    rows.AppendRecord({QStringLiteral("PAR-0612"), QStringLiteral("PARAFUSO SEXTAVADO INOX 6 X 12 MM"),
-                       QStringLiteral("7891234567895"), zefra::Currency::fromRaw(12900),
-                       QStringLiteral("1,29")});
+    rows.AppendRecord(
+        {QStringLiteral("PAR-0612"), QStringLiteral("PARAFUSO SEXTAVADO INOX 6 X 12 MM"),
+         QStringLiteral("7891234567895"), zefra::Currency::fromRaw(12900), QStringLiteral("1,29")});
     rows.AppendRecord({QStringLiteral("POR-0006"), QStringLiteral("PORCA SEXTAVADA INOX 6 MM"),
                        QStringLiteral("7890000000017"), zefra::Currency::fromRaw(6500),
                        QStringLiteral("0,65")});
 
     zefra::TFEditorEtiqueta window;
     window.Inicializa(&rows, folder.filePath(QStringLiteral("ZFetiq.dat")), QString(), 0);
-    window.ModeloClick(2);  // "Prateleira 100 x 50 mm"
-    window.logica().setZoom(5);  // the whole label beside the palette and the panel
+    window.ModeloClick(2);         // "Prateleira 100 x 50 mm"
+    window.logica().setZoom(5);    // the whole label beside the palette and the panel
     window.logica().Seleciona(1);  // the price
     window.show();
     int rc = 1;

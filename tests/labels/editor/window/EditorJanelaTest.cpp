@@ -6,10 +6,6 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include "labels/editor/CanvasGeometria.h"
-#include "labels/editor/EditorTeste.h"
-#include "labels/editor/window/UEditorEtiqueta.h"
-#include "platform/report/ReportOutput.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -17,6 +13,11 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
+#include "labels/editor/CanvasGeometria.h"
+#include "labels/editor/EditorTeste.h"
+#include "labels/editor/window/UEditorEtiqueta.h"
+#include "platform/report/ReportOutput.h"
+#include "support/TestSupport.h"
 
 using namespace zefra;
 using zefra::test::Editor;
@@ -96,7 +97,8 @@ TEST_F(Janela, TheFormHasTheControlsCaptionsAndMenus) {
     EXPECT_EQ(w<QComboBox>("cbLayout")->maxVisibleItems(), 20);
     EXPECT_EQ(w<QWidget>("pnPropriedades")->width(), 360);
     EXPECT_EQ(w<QLineEdit>("edNome")->toolTip(), QStringLiteral("Dê um nome para esta etiqueta"));
-    EXPECT_EQ(w<QLineEdit>("edBusca")->placeholderText(), QStringLiteral("Digite para buscar um campo..."));
+    EXPECT_EQ(w<QLineEdit>("edBusca")->placeholderText(),
+              QStringLiteral("Digite para buscar um campo..."));
     EXPECT_EQ(w<QTabWidget>("pcProps")->tabText(0), QStringLiteral("Conteúdo"));
     EXPECT_EQ(w<QTabWidget>("pcProps")->tabText(2), QStringLiteral("Regras"));
     EXPECT_EQ(textos(j.FMenuMais),
@@ -106,13 +108,18 @@ TEST_F(Janela, TheFormHasTheControlsCaptionsAndMenus) {
                            "Salvar uma cópia em arquivo (exportar)...#5"}));
     EXPECT_EQ(j.FMenuModelos->actions().size(), 6);
     EXPECT_EQ(j.FMenuModelos->actions()[2]->text(), QStringLiteral("Prateleira 100 x 50 mm"));
-    EXPECT_EQ(itens(w<QComboBox>("cbRotacao")), (QStringList{"0 graus", "90 graus", "180 graus", "270 graus"}));
+    EXPECT_EQ(itens(w<QComboBox>("cbRotacao")),
+              (QStringList{"0 graus", "90 graus", "180 graus", "270 graus"}));
     EXPECT_EQ(itens(w<QComboBox>("cbEspessura")), (QStringList{"1", "2", "3", "4", "5"}));
     EXPECT_EQ(itens(w<QComboBox>("cbTamanho")).size(), 17);
-    EXPECT_EQ(itens(w<QComboBox>("cbCondTipo")).last(), QStringLiteral("Somente se o campo for maior que zero"));
+    EXPECT_EQ(itens(w<QComboBox>("cbCondTipo")).last(),
+              QStringLiteral("Somente se o campo for maior que zero"));
     QStringList impressoras{QStringLiteral("(impressora padrão do sistema)")};
     impressoras += report::InstalledPrinters();
     EXPECT_EQ(itens(w<QComboBox>("cbImpressora")), impressoras);
+    if (const auto fila = test::pdfPrinter()) {  // the CUPS queue of the test servers
+        EXPECT_TRUE(impressoras.contains(fila->first));
+    }
     // Empty state: nothing to edit but the import.
     EXPECT_TRUE(w<QLabel>("lblVazio")->isVisible());
     EXPECT_FALSE(w<QPushButton>("btSalvar")->isEnabled());
@@ -142,11 +149,13 @@ TEST_F(Janela, FillingTheControlsChangesNothingAndTypingDoes) {
     EXPECT_EQ(w<QPushButton>("btSalvar")->text(), QStringLiteral("Salvar alterações"));
     EXPECT_TRUE(w<QPushButton>("btSalvar")->font().bold());
     EXPECT_EQ(w<QWidget>("pbCanvas")->width(), 486);  // 437.5 pixels round to even
-    EXPECT_TRUE(w<QPushButton>("btConfig")->text().startsWith(QStringLiteral("Tamanho: 62,5 x 30 mm")));
+    EXPECT_TRUE(
+        w<QPushButton>("btConfig")->text().startsWith(QStringLiteral("Tamanho: 62,5 x 30 mm")));
 
     // A click on the item selects it and fills the panel without a change.
     janela->logica().Modificou(false);
-    QTest::mouseClick(w<QWidget>("pbCanvas"), Qt::LeftButton, {}, QPoint(PxX(Millimetres(15), 7), PxY(Millimetres(7), 7)));
+    QTest::mouseClick(w<QWidget>("pbCanvas"), Qt::LeftButton, {},
+                      QPoint(PxX(Millimetres(15), 7), PxY(Millimetres(7), 7)));
     EXPECT_EQ(janela->logica().sel(), 0);
     EXPECT_EQ(w<QLabel>("lblItemTitulo")->text(), QStringLiteral("Texto fixo"));
     EXPECT_EQ(w<QLineEdit>("edTexto")->text(), QStringLiteral(""));
@@ -165,7 +174,8 @@ TEST_F(Janela, CanvasKeysWorkOnlyWhileTheCanvasHasTheFocus) {
     TLayoutEtq l = layoutDe(QStringLiteral("Teclas"), 50, 30);
     l.Itens = {itemEm(tiTexto, 10, 5, 20, 5)};
     mostra(guarda(l));
-    QTest::mouseClick(w<QWidget>("pbCanvas"), Qt::LeftButton, {}, QPoint(PxX(Millimetres(15), 7), PxY(Millimetres(7), 7)));
+    QTest::mouseClick(w<QWidget>("pbCanvas"), Qt::LeftButton, {},
+                      QPoint(PxX(Millimetres(15), 7), PxY(Millimetres(7), 7)));
     EXPECT_TRUE(w<QWidget>("pbCanvas")->hasFocus());
     w<QLineEdit>("edX")->setFocus();
     w<QLineEdit>("edX")->setCursorPosition(0);
@@ -194,7 +204,8 @@ TEST_F(Janela, MenusReachTheCommands) {
     EXPECT_EQ(w<QComboBox>("cbLayout")->currentText(), QStringLiteral("Novo layout (cópia)"));
     EXPECT_EQ(w<QComboBox>("cbLayout")->count(), 2);
     j.FMiHistorico->trigger();
-    EXPECT_TRUE(dialogos.lastMessage().startsWith(QStringLiteral("Este layout ainda não tem versões")));
+    EXPECT_TRUE(
+        dialogos.lastMessage().startsWith(QStringLiteral("Este layout ainda não tem versões")));
     // The palette tree carries the field index for drags and double clicks.
     QTreeWidget* tv = w<QTreeWidget>("tvCampos");
     ASSERT_EQ(tv->topLevelItemCount(), 6);
