@@ -5,6 +5,7 @@
 
 #include <QFontDatabase>
 
+#include "labels/editor/MensagensEditor.h"
 #include "labels/editor/ModelosEtq.h"
 #include "platform/report/DataSetSource.h"
 #include "platform/report/ReportModel.h"
@@ -16,15 +17,6 @@ namespace zefra {
 namespace {
 
 const QString kImpressoraPadrao = QStringLiteral("(impressora padrão do sistema)");
-
-QString textoDe(const std::exception& e) {
-    if (const auto* banco = dynamic_cast<const EEtqBanco*>(&e)) return banco->texto();
-    return QString::fromUtf8(e.what());
-}
-
-void erro(const QString& texto) {
-    MessageDlg(texto, MsgKind::Error, MsgOk);
-}
 
 bool mmAceito(const QString& texto, Millimetres& valor, double minimo, bool inclusivo) {
     Millimetres mm;
@@ -228,13 +220,13 @@ bool EditorEtiqueta::SalvarLayout() {
     if (!FTemLayout) return false;
     QString motivo;
     if (!ValidaLayout(motivo)) {
-        MessageDlg(motivo, MsgKind::Warning, MsgOk);
+        Avisa(motivo);
         return false;
     }
     try {
         FBanco->SalvaLayout(FLayout);
     } catch (const std::exception& e) {
-        erro(QStringLiteral("Falha ao salvar o layout:\n") + textoDe(e));
+        MostraErro(QStringLiteral("Falha ao salvar o layout:\n") + TextoDoErro(e));
         return false;
     }
     Modificou(false);
@@ -243,7 +235,7 @@ bool EditorEtiqueta::SalvarLayout() {
 }
 
 void EditorEtiqueta::btSalvarClick() {
-    if (SalvarLayout()) MessageDlg(QStringLiteral("Layout salvo."), MsgKind::Information, MsgOk);
+    if (SalvarLayout()) Informa(QStringLiteral("Layout salvo."));
 }
 
 bool EditorEtiqueta::ConfirmaSaida() {
@@ -302,7 +294,7 @@ void EditorEtiqueta::NovoDeModelo(int indice) {
     try {
         FBanco->SalvaLayout(FLayout);
     } catch (const std::exception& e) {
-        erro(QStringLiteral("Falha ao criar o layout:\n") + textoDe(e));
+        MostraErro(QStringLiteral("Falha ao criar o layout:\n") + TextoDoErro(e));
         recarregaAnterior(tinha, anterior);
         return;
     }
@@ -321,7 +313,7 @@ void EditorEtiqueta::btDuplicarClick() {
     try {
         FBanco->SalvaLayout(FLayout);
     } catch (const std::exception& e) {
-        erro(QStringLiteral("Falha ao duplicar o layout:\n") + textoDe(e));
+        MostraErro(QStringLiteral("Falha ao duplicar o layout:\n") + TextoDoErro(e));
         recarregaAnterior(true, anterior);
         return;
     }
@@ -337,7 +329,7 @@ void EditorEtiqueta::btExcluirClick() {
     try {
         FBanco->ExcluiLayout(FLayout.Id);
     } catch (const std::exception& e) {
-        erro(QStringLiteral("Falha ao excluir o layout:\n") + textoDe(e));
+        MostraErro(QStringLiteral("Falha ao excluir o layout:\n") + TextoDoErro(e));
         return;
     }
     Modificou(false);

@@ -5,6 +5,7 @@
 #include "labels/editor/ArquivoEtq.h"
 #include "labels/editor/DadosPrevia.h"
 #include "labels/editor/EditorEtiqueta.h"
+#include "labels/editor/MensagensEditor.h"
 #include "platform/report/DataSetSource.h"
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportPrepare.h"
@@ -14,20 +15,6 @@
 namespace zefra {
 
 namespace {
-
-void erro(const QString& texto) {
-    MessageDlg(texto, MsgKind::Error, MsgOk);
-}
-
-void informa(const QString& texto) {
-    MessageDlg(texto, MsgKind::Information, MsgOk);
-}
-
-QString textoDe(const std::exception& e) {
-    if (const auto* banco = dynamic_cast<const EEtqBanco*>(&e)) return banco->texto();
-    if (const auto* rel = dynamic_cast<const report::EReportError*>(&e)) return rel->text();
-    return QString::fromUtf8(e.what());
-}
 
 FileDialogRequest pedidoEtq() {
     FileDialogRequest pedido;
@@ -44,7 +31,7 @@ bool mostraPrevia(const report::Report& relatorio, QString& motivo) {
         preparado =
             std::make_shared<const report::PreparedReport>(report::PrepareReport(relatorio));
     } catch (const std::exception& e) {
-        motivo = textoDe(e);
+        motivo = TextoDoErro(e);
         return false;
     }
     report::OpenPreview(preparado);
@@ -58,7 +45,7 @@ TListaEtq EditorEtiqueta::btHistoricoClick() {
     if (!FTemLayout || FLayout.Id == 0) return versoes;
     FBanco->ListaHistorico(FLayout.Id, versoes);
     if (versoes.isEmpty())
-        informa(
+        Informa(
             QStringLiteral("Este layout ainda não tem versões anteriores.\nElas são guardadas "
                            "automaticamente cada vez que você salva uma alteração."));
     return versoes;
@@ -79,7 +66,7 @@ void EditorEtiqueta::HistoricoClick(int idHistorico) {
         lida = false;
     }
     if (!lida) {
-        erro(QStringLiteral("Não foi possível ler essa versão."));
+        MostraErro(QStringLiteral("Não foi possível ler essa versão."));
         return;
     }
     // The whole layout shown goes into the undo step, so that undoing the
@@ -104,10 +91,10 @@ void EditorEtiqueta::btExportarClick() {
     if (caminho.isEmpty()) return;
     const QString falha = GravaArquivoEtq(caminho, FLayout);
     if (!falha.isEmpty()) {
-        erro(QStringLiteral("Não foi possível gravar o arquivo:\n") + falha);
+        MostraErro(QStringLiteral("Não foi possível gravar o arquivo:\n") + falha);
         return;
     }
-    informa(
+    Informa(
         QStringLiteral("Layout exportado. Imagens fixas não vão dentro do arquivo: no outro "
                        "computador elas precisam estar na mesma pasta."));
 }
@@ -117,11 +104,11 @@ void EditorEtiqueta::btImportarClick() {
     if (caminho.isEmpty() || !ConfirmaSaida()) return;
     LeituraEtq lido = LeArquivoEtq(caminho);
     if (lido.resultado == LeituraEtq::Ilegivel) {
-        erro(QStringLiteral("Não foi possível ler o arquivo:\n") + lido.erro);
+        MostraErro(QStringLiteral("Não foi possível ler o arquivo:\n") + lido.erro);
         return;
     }
     if (lido.resultado != LeituraEtq::Lido) {
-        erro(QStringLiteral("Este arquivo não é um layout de etiqueta válido."));
+        MostraErro(QStringLiteral("Este arquivo não é um layout de etiqueta válido."));
         return;
     }
     TLayoutEtq& novo = lido.layout;
@@ -136,7 +123,7 @@ void EditorEtiqueta::btImportarClick() {
     try {
         FBanco->SalvaLayout(novo);
     } catch (const std::exception& e) {
-        erro(QStringLiteral("Falha ao gravar o layout importado:\n") + textoDe(e));
+        MostraErro(QStringLiteral("Falha ao gravar o layout importado:\n") + TextoDoErro(e));
         recarregaAnterior(tinha, anterior);
         return;
     }
@@ -144,13 +131,12 @@ void EditorEtiqueta::btImportarClick() {
     CarregaSelecionado();
     const QString linha = QStringLiteral("Layout importado como \"%1\".").arg(novo.Nome);
     if (faltam.isEmpty())
-        informa(linha);
+        Informa(linha);
     else
-        MessageDlg(linha +
-                       QStringLiteral("\n\nAtenção: estes campos não existem neste sistema e "
-                                      "sairão em branco:\n") +
-                       faltam.join(QStringLiteral(", ")),
-                   MsgKind::Warning, MsgOk);
+        Avisa(linha +
+              QStringLiteral("\n\nAtenção: estes campos não existem neste sistema e sairão em "
+                             "branco:\n") +
+              faltam.join(QStringLiteral(", ")));
 }
 
 bool EditorEtiqueta::ConstroiDadosPreview() {
@@ -172,8 +158,7 @@ report::Report& EditorEtiqueta::relatorioPrevia() {
 void EditorEtiqueta::TestarImpressao() {
     if (!FTemLayout) return;
     if (!ConstroiDadosPreview()) {
-        MessageDlg(QStringLiteral("Não há fonte de dados para montar a prévia."), MsgKind::Warning,
-                   MsgOk);
+        Avisa(QStringLiteral("Não há fonte de dados para montar a prévia."));
         return;
     }
     report::Report& relatorio = relatorioPrevia();
@@ -182,11 +167,11 @@ void EditorEtiqueta::TestarImpressao() {
     try {
         montou = EtqGeraRelatorio(&relatorio, FPrevFrx.get(), FLayout, motivo);
     } catch (const std::exception& e) {
-        motivo = textoDe(e);
+        motivo = TextoDoErro(e);
     }
     relatorio.name = FLayout.Nome;
     if (!montou || !mostraPrevia(relatorio, motivo))
-        erro(QStringLiteral("Não foi possível montar a prévia:\n") + motivo);
+        MostraErro(QStringLiteral("Não foi possível montar a prévia:\n") + motivo);
 }
 
 void EditorEtiqueta::btCalibrarClick() {
@@ -197,20 +182,20 @@ void EditorEtiqueta::btCalibrarClick() {
     try {
         montou = EtqGeraCalibracao(&relatorio, FLayout, motivo);
     } catch (const std::exception& e) {
-        motivo = textoDe(e);
+        motivo = TextoDoErro(e);
     }
     if (!montou) {
-        erro(QStringLiteral("Não foi possível montar a página de teste:\n") + motivo);
+        MostraErro(QStringLiteral("Não foi possível montar a página de teste:\n") + motivo);
         return;
     }
     relatorio.name = QStringLiteral("Teste de calibração - ") + FLayout.Nome;
-    informa(QStringLiteral(
+    Informa(QStringLiteral(
         "Será aberta uma página de teste com a moldura do tamanho da etiqueta.\n1) Imprima na "
         "impressora do layout;\n2) Compare a moldura com a etiqueta real e meça o desvio em "
         "milímetros;\n3) Informe em \"Ajuste fino\": X (+ move para a direita) e Y (+ move para "
         "baixo).\nDepois salve o layout."));
     if (!mostraPrevia(relatorio, motivo))
-        erro(QStringLiteral("Não foi possível montar a página de teste:\n") + motivo);
+        MostraErro(QStringLiteral("Não foi possível montar a página de teste:\n") + motivo);
 }
 
 }  // namespace zefra

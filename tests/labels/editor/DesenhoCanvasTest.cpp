@@ -17,14 +17,6 @@ using zefra::test::layoutDe;
 
 namespace {
 
-QImage pinta(EditorEtiqueta& e) {
-    QImage img(e.TamanhoDoCanvas(), QImage::Format_ARGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    e.Pinta(p, img.size());
-    return img;
-}
-
 int conta(const QImage& img, const QRect& caixa, const std::function<bool(QRgb)>& cor) {
     int n = 0;
     for (int y = caixa.top(); y < caixa.y() + caixa.height(); ++y)
@@ -140,7 +132,7 @@ TEST_F(Editor, ItemsThatWouldNotPrintAreMarkedAndPicturesWithoutAFileArePlacehol
     l.Itens = {escondido, foto, doCampo};
     EditorEtiqueta& e = abre(guarda(l));
 
-    const QImage img = pinta(e);
+    const QImage img = test::pintaCanvas(e);
     const double z = e.zoom();
     EXPECT_EQ(conta(img, RetItem(escondido, z), vermelho), 0);
     EXPECT_GT(conta(img, RetItem(foto, z), vermelho), 100);
@@ -149,7 +141,7 @@ TEST_F(Editor, ItemsThatWouldNotPrintAreMarkedAndPicturesWithoutAFileArePlacehol
 
     // Selected, it still shows as not printing, with its handles.
     e.Seleciona(0);
-    const QImage sel = pinta(e);
+    const QImage sel = test::pintaCanvas(e);
     EXPECT_EQ(conta(sel, RetItem(escondido, z), vermelho), 0);
     const QPoint canto = PontoHandle(RetItem(escondido, z), 7);
     const QColor destaque = QGuiApplication::palette().color(QPalette::Highlight);

@@ -39,14 +39,6 @@ int faixasDeTinta(const QImage& img, const QRect& caixa, bool colunas) {
     return faixas;
 }
 
-QImage pinta(EditorEtiqueta& e) {
-    QImage img(e.TamanhoDoCanvas(), QImage::Format_ARGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    e.Pinta(p, img.size());
-    return img;
-}
-
 }  // namespace
 
 TEST_F(Previa, PreviewDataStartsAtTheChosenRecordOrIsOneSampleRow) {
@@ -162,7 +154,7 @@ TEST_F(Previa, RotatedWrappedTextShowsOnTheCanvasAsItPrints) {
     l.Itens = {girado};
     EditorEtiqueta& e = abre(guarda(l), dados.get());
 
-    const QImage img = pinta(e);
+    const QImage img = test::pintaCanvas(e);
     const QRect caixa = RetItem(e.layout().Itens[0], e.zoom());
     EXPECT_EQ(faixasDeTinta(img, caixa, true), 2);  // two lines side by side, read upwards
 
@@ -183,5 +175,6 @@ TEST_F(Previa, RotatedWrappedTextShowsOnTheCanvasAsItPrints) {
     p.edA = QStringLiteral("14");
     e.PropAlterada(Controle::cbRotacao, p);
     e.Seleciona(-1);
-    EXPECT_EQ(faixasDeTinta(pinta(e), RetItem(e.layout().Itens[0], e.zoom()), false), 2);
+    EXPECT_EQ(faixasDeTinta(test::pintaCanvas(e), RetItem(e.layout().Itens[0], e.zoom()), false),
+              2);
 }

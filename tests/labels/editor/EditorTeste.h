@@ -7,11 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <memory>
 
 #include "labels/EtqBanco.h"
 #include "labels/editor/EditorEtiqueta.h"
+#include "labels/report/EtqTeste.h"
 #include "platform/clock/Clock.h"
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/regional/Currency.h"
@@ -52,21 +55,22 @@ inline std::unique_ptr<TClientDataSet> linhasDeImpressao(int registros) {
 }
 
 inline TItemEtq itemEm(TTipoItemEtq tipo, double x, double y, double l, double a) {
-    TItemEtq i = ItemPadrao(tipo);
-    i.X = Millimetres(x);
-    i.Y = Millimetres(y);
-    i.L = Millimetres(l);
-    i.A = Millimetres(a);
-    return i;
+    return item(tipo, x, y, l, a);
 }
 
 inline TLayoutEtq layoutDe(const QString& nome, double larg, double alt) {
-    TLayoutEtq l;
+    TLayoutEtq l = etiqueta(larg, alt);
     l.Nome = nome;
-    l.Larg = Millimetres(larg);
-    l.Alt = Millimetres(alt);
-    l.Colunas = 1;
     return l;
+}
+
+// The canvas painted into an image of its size.
+inline QImage pintaCanvas(EditorEtiqueta& e) {
+    QImage img(e.TamanhoDoCanvas(), QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    e.Pinta(p, img.size());
+    return img;
 }
 
 class Editor : public ::testing::Test {

@@ -6,20 +6,14 @@
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
+#include "labels/editor/MensagensEditor.h"
 #include "labels/editor/ModelosEtq.h"
-#include "platform/report/ReportError.h"
 #include "platform/ui/UserInterface.h"
 #include "ui_UEditorEtiqueta.h"
 
 namespace zefra {
 
 namespace {
-
-QString textoDe(const std::exception& e) {
-    if (const auto* banco = dynamic_cast<const EEtqBanco*>(&e)) return banco->texto();
-    if (const auto* rel = dynamic_cast<const report::EReportError*>(&e)) return rel->text();
-    return QString::fromUtf8(e.what());
-}
 
 void poeTexto(QLineEdit* e, const QString& t) {
     if (e->text() != t) e->setText(t);
@@ -132,7 +126,7 @@ void TFEditorEtiqueta::guarda(const std::function<void()>& acao) {
     try {
         acao();
     } catch (const std::exception& e) {
-        MessageDlg(textoDe(e), MsgKind::Error, MsgOk);
+        MessageDlg(TextoDoErro(e), MsgKind::Error, MsgOk);
     }
 }
 
@@ -521,8 +515,9 @@ int EtqAbrirEditor(TClientDataSet* dados, const QString& banco, const QString& b
         janela.exec();
         resultado = janela.IdSelecionado();
     } catch (const std::exception& e) {
-        MessageDlg(QStringLiteral("Não foi possível abrir o editor de etiquetas.\r\n") + textoDe(e),
-                   MsgKind::Error, MsgOk);
+        MessageDlg(
+            QStringLiteral("Não foi possível abrir o editor de etiquetas.\r\n") + TextoDoErro(e),
+            MsgKind::Error, MsgOk);
         resultado = 0;
     }
     return resultado;
