@@ -124,10 +124,10 @@ void EditorEtiqueta::CorClick(int botao) {
         const QColor inicial =
             fundo ? (item.CorFundo >= 0 ? CorParaQColor(item.CorFundo) : QColor(Qt::white))
                   : CorParaQColor(item.CorFonte);
-        const std::optional<QColor> escolhida = ChooseColour(inicial);
+        const std::optional<Rgb> escolhida = ChooseColour(inicial.rgb() & 0xFFFFFFu);
         if (!escolhida) return;
         GuardaUndo(UndoEtq::kSemChave);
-        (fundo ? item.CorFundo : item.CorFonte) = QColorParaCor(*escolhida);
+        (fundo ? item.CorFundo : item.CorFonte) = QColorParaCor(QColor::fromRgb(*escolhida));
     }
     guardaItem(item);
     AtualizaCores();

@@ -1,15 +1,12 @@
 #include "labels/editor/MensagensEditor.h"
 
-#include "labels/EtqBanco.h"
-#include "platform/report/ReportError.h"
+#include "platform/error/EZefra.h"
 #include "platform/ui/UserInterface.h"
 
 namespace zefra {
 
 QString TextoDoErro(const std::exception& e) {
-    if (const auto* banco = dynamic_cast<const EEtqBanco*>(&e)) return banco->texto();
-    if (const auto* relatorio = dynamic_cast<const report::EReportError*>(&e))
-        return relatorio->text();
+    if (const auto* nosso = dynamic_cast<const EZefra*>(&e)) return nosso->text();
     return QString::fromUtf8(e.what());
 }
 

@@ -5,8 +5,8 @@
 
 namespace zefra {
 
-// The text a failure of the layers below the editor carries for the user
-// (the store's, the report's, or any other exception's message).
+// The text a failure of the layers below the editor carries for the user: our
+// own exceptions' text, any other's message.
 QString TextoDoErro(const std::exception& e);
 // Message boxes of the editor, through the dialogs seam.
 void MostraErro(const QString& texto);

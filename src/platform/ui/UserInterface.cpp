@@ -1,24 +1,44 @@
 #include "platform/ui/UserInterface.h"
 
 #include <QCoreApplication>
-
-#include "platform/ui/DesktopUserInterface.h"
+#include <QDebug>
 
 namespace zefra {
 
 namespace {
+
+// Until the program installs its dialogs, nothing is shown and nothing is
+// answered: a message goes to the debug output, a question is left unanswered.
+class UnattendedUserInterface : public UserInterface {
+public:
+    MsgResult message(const QString& text, const QString& caption, MsgKind, MsgButtons) override {
+        qWarning().noquote() << caption << ":" << text;
+        return MsgResult::None;
+    }
+    std::optional<QString> input(const QString&, const QString&, const QString&, bool) override {
+        return std::nullopt;
+    }
+    QStringList openFiles(const FileDialogRequest&) override { return {}; }
+    QString saveFile(const FileDialogRequest&) override { return {}; }
+    QString selectFolder(const QString&, const QString&) override { return {}; }
+    std::optional<Rgb> chooseColour(Rgb, const QString&) override {
+        return std::nullopt;
+    }
+};
+
 UserInterface* current = nullptr;
-DesktopUserInterface& desktop() {
-    static DesktopUserInterface instance;
+UserInterface& unattended() {
+    static UnattendedUserInterface instance;
     return instance;
 }
+
 }  // namespace
 
 UserInterface& ui() {
-    return current ? *current : desktop();
+    return current ? *current : unattended();
 }
 void setUi(UserInterface* implementation) {
-    current = implementation == &desktop() ? nullptr : implementation;
+    current = implementation;
 }
 
 QString applicationTitle() {
@@ -79,7 +99,7 @@ QString OpenFile(const FileDialogRequest& request) {
 QString SaveFile(const FileDialogRequest& request) {
     return ui().saveFile(request);
 }
-std::optional<QColor> ChooseColour(const QColor& initial, const QString& caption) {
+std::optional<Rgb> ChooseColour(Rgb initial, const QString& caption) {
     return ui().chooseColour(initial, caption);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QColor>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <optional>
 
 namespace zefra {
@@ -23,11 +23,14 @@ enum MsgButton : unsigned {
 };
 using MsgButtons = unsigned;
 
+// A colour as the colour dialog takes and gives it: 0xRRGGBB.
+using Rgb = std::uint32_t;
+
 struct FileDialogRequest {
     QString title;
     QString initialDir;
     QString fileName;
-    // Filter in the original's notation: "Descrição|*.xml;*.XML|Todos|*.*".
+    // Filter as pairs of description and patterns: "Descrição|*.xml;*.XML|Todos|*.*".
     QString filter;
     QString defaultExt;  // without the dot
     bool multiSelect = false;
@@ -51,17 +54,20 @@ public:
     virtual QString selectFolder(const QString& caption, const QString& start) = 0;
     // The colour chosen in the colour dialog opened on `initial`; nothing when
     // the user cancelled.
-    virtual std::optional<QColor> chooseColour(const QColor& initial, const QString& caption) = 0;
+    virtual std::optional<Rgb> chooseColour(Rgb initial, const QString& caption) = 0;
 };
 
+// The implementation in force: the one installed, or else one that shows
+// nothing and answers nothing (a message goes to the debug output).
 UserInterface& ui();
-// Installs an implementation; nullptr restores the desktop one. The caller keeps ownership.
+// Installs an implementation (the program installs the desktop dialogs at
+// start, tests a recording one); nullptr removes it. The caller keeps ownership.
 void setUi(UserInterface* implementation);
 
 // The program's title, used as the caption of plain messages.
 QString applicationTitle();
 
-// Conveniences with the original's shapes.
+// Conveniences for the usual message boxes, questions and input boxes.
 void ShowMessage(const QString& text);
 MsgResult MessageDlg(const QString& text, MsgKind kind, MsgButtons buttons);
 MsgResult AppMessageBox(const QString& text, const QString& caption, MsgKind kind,
@@ -75,7 +81,7 @@ bool InputQuery(const QString& caption, const QString& prompt, QString& value, b
 QString OpenFile(const FileDialogRequest& request);
 QString SaveFile(const FileDialogRequest& request);
 // The colour chosen, or nothing when cancelled.
-std::optional<QColor> ChooseColour(const QColor& initial, const QString& caption = QString());
+std::optional<Rgb> ChooseColour(Rgb initial, const QString& caption = QString());
 
 // Turns "Desc|*.a;*.b|Todos|*.*" into the desktop's "Desc (*.a *.b);;Todos (*)".
 QString toQtFilter(const QString& filter);

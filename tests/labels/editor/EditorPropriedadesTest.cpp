@@ -364,15 +364,15 @@ TEST_F(Propriedades, ColoursComeFromTheColourChoiceAndUndo) {
 
     e.CorClick(0);  // cancelled
     EXPECT_EQ(dialogos.entries().back().kind, RecordingUserInterface::Entry::Colour);
-    EXPECT_EQ(dialogos.entries().back().colour, QColor(Qt::black));
+    EXPECT_EQ(dialogos.entries().back().colour, 0x000000u);
     EXPECT_EQ(e.undo().Tamanho(), 0);
-    dialogos.answerColour(QColor(255, 0, 0));
+    dialogos.answerColour(0xFF0000u);
     e.CorClick(0);
     EXPECT_EQ(e.layout().Itens[0].CorFonte, 0x0000FF);  // red as a Windows colour value
     e.CorClick(2);
-    dialogos.answerColour(QColor(0, 0, 255));
+    dialogos.answerColour(0x0000FFu);
     e.CorClick(1);
-    EXPECT_EQ(dialogos.entries().back().colour, QColor(Qt::white));  // no fill opens on white
+    EXPECT_EQ(dialogos.entries().back().colour, 0xFFFFFFu);  // no fill opens on white
     EXPECT_EQ(e.layout().Itens[0].CorFundo, 0xFF0000);
     EXPECT_EQ(e.painel().corFundo, 0xFF0000);
 }

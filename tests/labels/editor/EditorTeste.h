@@ -15,11 +15,11 @@
 #include "labels/EtqBanco.h"
 #include "labels/editor/EditorEtiqueta.h"
 #include "labels/report/EtqTeste.h"
-#include "platform/clock/Clock.h"
+#include "support/FakeClock.h"
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/regional/Currency.h"
 #include "platform/report/PdfCheck.h"
-#include "platform/ui/RecordingUserInterface.h"
+#include "support/RecordingUserInterface.h"
 
 namespace zefra::test {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "labels/editor/UndoEtq.h"
-#include "platform/clock/Clock.h"
+#include "support/FakeClock.h"
 
 using namespace zefra;
 
