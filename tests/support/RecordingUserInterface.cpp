@@ -60,8 +60,7 @@ QString RecordingUserInterface::selectFolder(const QString& caption, const QStri
     return r;
 }
 
-std::optional<Rgb> RecordingUserInterface::chooseColour(Rgb initial,
-                                                           const QString& caption) {
+std::optional<Rgb> RecordingUserInterface::chooseColour(Rgb initial, const QString& caption) {
     Entry e{Entry::Colour, caption, caption, MsgKind::None, 0, {}, initial};
     entries_.push_back(e);
     if (colourAnswers.empty()) return std::nullopt;

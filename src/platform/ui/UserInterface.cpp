@@ -21,9 +21,7 @@ public:
     QStringList openFiles(const FileDialogRequest&) override { return {}; }
     QString saveFile(const FileDialogRequest&) override { return {}; }
     QString selectFolder(const QString&, const QString&) override { return {}; }
-    std::optional<Rgb> chooseColour(Rgb, const QString&) override {
-        return std::nullopt;
-    }
+    std::optional<Rgb> chooseColour(Rgb, const QString&) override { return std::nullopt; }
 };
 
 UserInterface* current = nullptr;

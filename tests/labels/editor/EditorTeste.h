@@ -15,10 +15,10 @@
 #include "labels/EtqBanco.h"
 #include "labels/editor/EditorEtiqueta.h"
 #include "labels/report/EtqTeste.h"
-#include "support/FakeClock.h"
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/regional/Currency.h"
 #include "platform/report/PdfCheck.h"
+#include "support/FakeClock.h"
 #include "support/RecordingUserInterface.h"
 
 namespace zefra::test {
