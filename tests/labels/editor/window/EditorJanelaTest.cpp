@@ -18,6 +18,7 @@
 #include "labels/editor/window/UEditorEtiqueta.h"
 #include "platform/report/ReportOutput.h"
 #include "support/TestSupport.h"
+#include "support/WhenModalShown.h"
 
 using namespace zefra;
 using zefra::test::Editor;
@@ -60,25 +61,6 @@ protected:
 
     std::unique_ptr<TFEditorEtiqueta> janela;
 };
-
-// Runs `acao` on the modal window once it is up, then closes it.
-void quandoModal(std::function<void(QWidget*)> acao) {
-    auto* timer = new QTimer(qApp);
-    auto tentativas = std::make_shared<int>(0);
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, tentativas, acao] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) {
-            if (++*tentativas > 400) timer->deleteLater();
-            return;
-        }
-        timer->stop();
-        timer->deleteLater();
-        acao(modal);
-        modal->close();
-    });
-    timer->start();
-}
 
 }  // namespace
 
@@ -236,7 +218,7 @@ TEST_F(Janela, EtqAbrirEditorReturnsTheLayoutShownOrSaysWhyItCouldNotOpen) {
     dados->setRecNo(2);
     QString titulo;
     bool congelado = false;
-    quandoModal([&](QWidget* w) {
+    test::whenModalShown([&](QWidget* w) {
         titulo = w->windowTitle();
         congelado = dados->ControlsDisabled();
     });
@@ -247,7 +229,7 @@ TEST_F(Janela, EtqAbrirEditorReturnsTheLayoutShownOrSaysWhyItCouldNotOpen) {
     EXPECT_EQ(dados->RecNo(), 2);
 
     QTemporaryDir vazia;
-    quandoModal([](QWidget*) {});
+    test::whenModalShown([](QWidget*) {});
     EXPECT_EQ(EtqAbrirEditor(nullptr, vazia.filePath(QStringLiteral("novo.dat")), QString(), 0), 0);
 
     dialogos.clear();
