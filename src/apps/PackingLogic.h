@@ -10,10 +10,6 @@
 
 namespace zefra {
 
-namespace report {
-struct PreparedReport;
-}
-
 // What the check asks of the window it runs in. Every hook may be left unset
 // (tests without a window): the check then goes on without it.
 struct TPackingHooks {
@@ -26,8 +22,6 @@ struct TPackingHooks {
     // Opens the label printing form for the checked order and returns when it
     // is closed.
     std::function<void()> abrirEtiquetas;
-    // Shows the prepared badge sheet in the report preview.
-    std::function<void(std::shared_ptr<const report::PreparedReport>)> preview;
 };
 
 // The order packing check without its window: the operator check against the

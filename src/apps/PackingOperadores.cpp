@@ -12,6 +12,7 @@
 #include "core/UFuncoes.h"
 #include "erp/json/queries/OmieValores.h"
 #include "platform/report/ReportPrepare.h"
+#include "platform/report/ReportPreview.h"
 #include "platform/ui/UserInterface.h"
 
 namespace zefra {
@@ -153,7 +154,7 @@ void TPackingLogic::ButEtiqOperadorClick() {
         auto preparado = std::make_shared<const report::PreparedReport>(
             report::PrepareReport(relatorio.frxOPERADOR));
         CDSOperador.First();
-        if (hooks.preview) hooks.preview(std::move(preparado));
+        report::OpenPreview(std::move(preparado));
     } catch (const EZefra& e) {
         ShowMessage(QStringLiteral("Não foi possível montar as etiquetas dos operadores:\n\n") +
                     e.text());

@@ -10,7 +10,6 @@
 #include "core/UDMGlobals.h"
 #include "core/UFuncoesGrid.h"
 #include "platform/dataset/view/DataSetModel.h"
-#include "platform/report/ReportOutput.h"
 #include "ui_UAppPacking.h"
 
 namespace zefra {
@@ -110,9 +109,6 @@ TFAppPacking::TFAppPacking(QWidget* parent)
     logic_->hooks.foco = [this](TCampoPacking c, bool selecionar) { focar(c, selecionar); };
     logic_->hooks.beep = [] { QApplication::beep(); };
     logic_->hooks.abrirEtiquetas = [this] { abrirFormEtiqueta(); };
-    logic_->hooks.preview = [this](std::shared_ptr<const report::PreparedReport> relatorio) {
-        report::ShowPreview(std::move(relatorio), this);
-    };
     ligarControles();
     mostrar();
 }

@@ -1,14 +1,12 @@
 // The operators of the packing check in the local table omie_clientes, on
 // SQLite and on the test script's MariaDB and Firebird servers: the operator
 // check and the badge sheet, read back from its PDF.
-#include <QTemporaryDir>
 
 #include "PackingTestEnv.h"
 #include "apps/PackingCrachas.h"
 #include "core/UCriptografia.h"
 #include "core/UDM.h"
 #include "platform/report/PdfCheck.h"
-#include "platform/report/ReportOutput.h"
 
 using namespace zefra;
 using zefra::test::PackingTeste;
@@ -187,7 +185,7 @@ TEST_P(PackingOperadores, OperatorCheckAndBadgesFromTheLocalTable) {
     // The badges: the account's active operators by name, an empty or
     // missing inativo counting as active, the names as stored.
     logic.ButEtiqOperadorClick();
-    ASSERT_EQ(previews.size(), 1u);
+    ASSERT_EQ(previews.pdfs.size(), 1);
     EXPECT_EQ(coluna(logic.CDSOperador, "CNPJ_CPF"),
               (QStringList{QStringLiteral("44455566677"), QStringLiteral("11122233344"),
                            QStringLiteral("55566677788")}));
@@ -195,6 +193,20 @@ TEST_P(PackingOperadores, OperatorCheckAndBadgesFromTheLocalTable) {
               (QStringList{QStringLiteral("Daniel Rocha"), QStringLiteral("João Conferente"),
                            QStringLiteral("João Conferente")}));
     EXPECT_EQ(coluna(logic.CDSOperador, "EMPRESA"), QStringList(3, QStringLiteral("Loja Centro")));
+    // The sheet as it prints: one Letter page, every CPF a readable Code 128.
+    const QString pdf = previews.pdfs.first();
+    const auto paginas = test::pdfPageSizes(pdf);
+    ASSERT_EQ(paginas.size(), 1);
+    EXPECT_NEAR(paginas[0].width(), 215.9, 0.5);
+    EXPECT_NEAR(paginas[0].height(), 279.4, 0.5);
+    const QString texto = test::pdfText(pdf);
+    EXPECT_EQ(texto.count(QStringLiteral("Loja Centro")), 3);
+    EXPECT_EQ(texto.count(QStringLiteral("João Conferente")), 2);
+    EXPECT_TRUE(texto.contains(QStringLiteral("Daniel Rocha")));
+    EXPECT_EQ(test::pdfBarcodes(pdf),
+              (QStringList{QStringLiteral("CODE-128:11122233344"),
+                           QStringLiteral("CODE-128:44455566677"),
+                           QStringLiteral("CODE-128:55566677788")}));
 
     // The table gone: the database's own error, never "not found".
     apagarTabela();
@@ -208,7 +220,7 @@ TEST_P(PackingOperadores, OperatorCheckAndBadgesFromTheLocalTable) {
             << m.toStdString();
         EXPECT_GT(m.size(), 50) << "the database's error follows";
     }
-    EXPECT_EQ(previews.size(), 1u);  // no sheet of what was gathered so far
+    EXPECT_EQ(previews.pdfs.size(), 1);  // no sheet of what was gathered so far
     EXPECT_EQ(logic.CDSOperador.RecordCount(), 0);
 }
 
@@ -216,34 +228,19 @@ INSTANTIATE_TEST_SUITE_P(Bancos, PackingOperadores,
                          ::testing::Values(Banco::SQLite, Banco::MariaDB, Banco::Firebird),
                          nomeBanco);
 
-TEST_F(PackingTeste, BadgeSheetPrintsOneReadableCode128PerOperator) {
-    logic.CDSOperador.EmptyDataSet();
-    const std::pair<const char*, const char*> operadores[] = {{"44455566677", "Daniel Rocha"},
-                                                              {"11122233344", "João Conferente"},
-                                                              {"55566677788", "João Conferente"}};
-    for (const auto& [cpf, nome] : operadores)
-        logic.CDSOperador.AppendRecord({FieldValue(QString::fromUtf8(cpf)),
-                                        FieldValue(QString::fromUtf8(nome)),
-                                        FieldValue(QStringLiteral("Loja Centro"))});
-    TRelatorioOperadores relatorio(logic.CDSOperador);
+TEST(PackingCrachas, TheSheetIsThreeColumnsOfBadgesOnALetterPage) {
+    TClientDataSet operadores;
+    operadores.FieldDefs().Add(QStringLiteral("CNPJ_CPF"), ftString, 30);
+    operadores.CreateDataSet();
+    TRelatorioOperadores relatorio(operadores);
     EXPECT_EQ(relatorio.frxOPERADOR.name, QStringLiteral("30mm x 30mm 3 Colunas"));
     EXPECT_EQ(relatorio.frxDBOPERADOR.userName(), QStringLiteral("frxDBDataset1"));
-    const report::PreparedReport preparado = report::PrepareReport(relatorio.frxOPERADOR);
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("operadores.pdf"));
-    report::ExportPdf(preparado, pdf);
-
-    const auto paginas = test::pdfPageSizes(pdf);
-    ASSERT_EQ(paginas.size(), 1);
-    EXPECT_NEAR(paginas[0].width(), 215.9, 0.5);  // Letter
-    EXPECT_NEAR(paginas[0].height(), 279.4, 0.5);
-    const QString texto = test::pdfText(pdf);
-    EXPECT_EQ(texto.count(QStringLiteral("Loja Centro")), 3);
-    EXPECT_EQ(texto.count(QStringLiteral("João Conferente")), 2);
-    EXPECT_TRUE(texto.contains(QStringLiteral("Daniel Rocha")));
-    EXPECT_EQ(test::pdfBarcodes(pdf), (QStringList{QStringLiteral("CODE-128:11122233344"),
-                                                   QStringLiteral("CODE-128:44455566677"),
-                                                   QStringLiteral("CODE-128:55566677788")}));
+    const report::ReportPage& pagina = relatorio.frxOPERADOR.pages.front();
+    EXPECT_EQ(pagina.columns, 3);
+    EXPECT_EQ(pagina.columnPositionsMm, (QList<double>{0, 70.2, 140.4}));
+    EXPECT_DOUBLE_EQ(pagina.marginLeftMm, 5);
+    EXPECT_DOUBLE_EQ(pagina.marginTopMm, 13);
+    EXPECT_NEAR(report::mmFromUnits(pagina.bands.front().rect.height()), 25.6, 1e-9);
 }
 
 TEST_F(PackingTeste, WithoutALocalDatabaseTheOperatorsCannotBeRead) {
@@ -254,5 +251,5 @@ TEST_F(PackingTeste, WithoutALocalDatabaseTheOperatorsCannotBeRead) {
     EXPECT_EQ(mensagens(), QStringList(2, QStringLiteral("Falha ao consultar o cadastro de "
                                                          "operadores\n\nO banco de dados local "
                                                          "não está disponível.")));
-    EXPECT_TRUE(previews.empty());
+    EXPECT_TRUE(previews.pdfs.isEmpty());
 }

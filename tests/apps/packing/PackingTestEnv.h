@@ -15,6 +15,7 @@
 #include "erpsim/PedidoRoutes.h"
 #include "platform/report/PdfCheck.h"  // with the readable QString printer
 #include "platform/report/ReportPrepare.h"
+#include "support/PreviewToPdf.h"
 
 inline void PrintTo(const QStringList& list, std::ostream* os) {
     *os << '[' << list.join(QStringLiteral(" | ")).toStdString() << ']';
@@ -47,9 +48,6 @@ protected:
         logic.hooks.foco = [this](TCampoPacking c, bool) { focos.push_back(c); };
         logic.hooks.beep = [this] { ++beeps; };
         logic.hooks.abrirEtiquetas = [this] { ++etiquetas; };
-        logic.hooks.preview = [this](std::shared_ptr<const report::PreparedReport> r) {
-            previews.push_back(std::move(r));
-        };
     }
     ~PackingTeste() override {
         pubPATH.clear();
@@ -119,7 +117,8 @@ protected:
     std::vector<TCampoPacking> focos;
     int beeps = 0;
     int etiquetas = 0;
-    std::vector<std::shared_ptr<const report::PreparedReport>> previews;
+    // Every report preview opened, as a PDF.
+    ScopedPreviewToPdf previews{env.folder.path()};
 };
 
 }  // namespace zefra::test
