@@ -175,19 +175,17 @@ void TFAppPacking::ligarControles() {
         if (!mostrando_) logic_->tela.ckEtiqueta = on;
     });
 
-    TPackingLogic& l = *logic_;
-    connect(ui_->bPesquisar, &QPushButton::clicked, this,
-            [this, &l] { executar([&l] { l.bPesquisarClick(); }); });
-    connect(ui_->bConcluir, &QPushButton::clicked, this,
-            [this, &l] { executar([&l] { l.bConcluirClick(); }); });
-    connect(ui_->labConfigEtapa, &QLabel::linkActivated, this,
-            [this, &l] { executar([&l] { l.labConfigEtapaClick(); }); });
-    connect(ui_->labGravarETAPAS, &QLabel::linkActivated, this,
-            [this, &l] { executar([&l] { l.labGravarETAPASClick(); }); });
-    connect(ui_->Label15, &QLabel::linkActivated, this,
-            [this, &l] { executar([&l] { l.Label15Click(); }); });
-    connect(ui_->ButEtiqOperador, &QPushButton::clicked, this,
-            [this, &l] { executar([&l] { l.ButEtiqOperadorClick(); }); });
+    // A button or link runs one routine of the check.
+    auto acao = [this](auto* origem, auto sinal, void (TPackingLogic::*rotina)()) {
+        connect(origem, sinal, this,
+                [this, rotina] { executar([this, rotina] { (logic_.get()->*rotina)(); }); });
+    };
+    acao(ui_->bPesquisar, &QPushButton::clicked, &TPackingLogic::bPesquisarClick);
+    acao(ui_->bConcluir, &QPushButton::clicked, &TPackingLogic::bConcluirClick);
+    acao(ui_->labConfigEtapa, &QLabel::linkActivated, &TPackingLogic::labConfigEtapaClick);
+    acao(ui_->labGravarETAPAS, &QLabel::linkActivated, &TPackingLogic::labGravarETAPASClick);
+    acao(ui_->Label15, &QLabel::linkActivated, &TPackingLogic::Label15Click);
+    acao(ui_->ButEtiqOperador, &QPushButton::clicked, &TPackingLogic::ButEtiqOperadorClick);
     for (QTableView* grid : {ui_->DBGrid, ui_->DBGrid1})
         connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, this,
                 [grid](int section) { DoubleClickTitleGrid(grid, section); });

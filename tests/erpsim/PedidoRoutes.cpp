@@ -7,24 +7,13 @@
 #include <optional>
 
 #include "erpsim/JsonRoutes.h"
+#include "erpsim/RouteValues.h"
 
 namespace zefra::erpsim {
 
 namespace {
 
 const QString kPedido = QStringLiteral("/api/v1/produtos/pedido/");
-
-QString texto(const JsonValue* object, const char* name) {
-    if (!object || !object->isObject()) return {};
-    const JsonValue* v = object->member(QLatin1String(name));
-    return v && v->isScalar() && !v->isNull() ? v->text() : QString();
-}
-
-bool mesmoNumero(const QString& a, const QString& b) {
-    bool okA = false, okB = false;
-    const qlonglong x = a.trimmed().toLongLong(&okA), y = b.trimmed().toLongLong(&okB);
-    return okA && okB && x == y;
-}
 
 JsonValue* cabecalho(JsonValue& pedido) {
     JsonValue* pv = pedido.member(u"pedido_venda_produto");
@@ -41,8 +30,8 @@ std::optional<JsonValue> pedidoDaFixture(const QString& codigo, const QString& n
         std::optional<JsonValue> pedido = parseJson(file.readAll());
         if (!pedido) continue;
         const JsonValue* cab = cabecalho(*pedido);
-        if ((!codigo.isEmpty() && mesmoNumero(texto(cab, "codigo_pedido"), codigo)) ||
-            (!numero.isEmpty() && mesmoNumero(texto(cab, "numero_pedido"), numero)))
+        if ((!codigo.isEmpty() && rotas::sameNumber(rotas::text(cab, "codigo_pedido"), codigo)) ||
+            (!numero.isEmpty() && rotas::sameNumber(rotas::text(cab, "numero_pedido"), numero)))
             return pedido;
     }
     return std::nullopt;
@@ -77,14 +66,15 @@ PedidosSimulados::PedidosSimulados(ErpSimulator& sim) : estado_(std::make_shared
     sim.json().setResponder(
         kPedido, QStringLiteral("ConsultarPedido"),
         [estado](const RecordedRequest& request) -> std::optional<SimReply> {
-            std::optional<JsonValue> pedido = pedidoDaFixture(
-                texto(&*request.param, "codigo_pedido"), texto(&*request.param, "numero_pedido"));
+            std::optional<JsonValue> pedido =
+                pedidoDaFixture(rotas::text(&*request.param, "codigo_pedido"),
+                                rotas::text(&*request.param, "numero_pedido"));
             if (!pedido)
                 return faultReply(
                     QStringLiteral("SOAP-ENV:Client-105"),
                     QStringLiteral("ERROR: Não existem registros para os parâmetros informados!"));
             JsonValue* cab = cabecalho(*pedido);
-            const qint64 codigo = texto(cab, "codigo_pedido").toLongLong();
+            const qint64 codigo = rotas::text(cab, "codigo_pedido").toLongLong();
             std::lock_guard lock(estado->mutex);
             if (estado->etapas.contains(codigo))
                 cab->set(QStringLiteral("etapa"), JsonValue::string(estado->etapas.value(codigo)));
@@ -96,28 +86,27 @@ PedidosSimulados::PedidosSimulados(ErpSimulator& sim) : estado_(std::make_shared
             }
             return jsonReply(*pedido);
         });
-    sim.json().setResponder(kPedido, QStringLiteral("TrocarEtapaPedido"),
-                            [estado](const RecordedRequest& request) -> std::optional<SimReply> {
-                                const QString codigo = texto(&*request.param, "codigo_pedido");
-                                if (!pedidoDaFixture(codigo, {}))
-                                    return pedidoNaoCadastrado(codigo);
-                                std::lock_guard lock(estado->mutex);
-                                estado->etapas.insert(codigo.toLongLong(),
-                                                      texto(&*request.param, "etapa"));
-                                return statusReply(codigo, "Etapa alterada com sucesso!");
-                            });
-    sim.json().setResponder(kPedido, QStringLiteral("AlterarPedFaturado"),
-                            [estado](const RecordedRequest& request) -> std::optional<SimReply> {
-                                const QString codigo = texto(&*request.param, "codigo_pedido");
-                                if (!pedidoDaFixture(codigo, {}))
-                                    return pedidoNaoCadastrado(codigo);
-                                const JsonValue* obs = request.param->member(u"observacoes");
-                                const QString nota = obs ? texto(obs, "obs_venda")
-                                                         : texto(&*request.param, "obs_venda");
-                                std::lock_guard lock(estado->mutex);
-                                estado->observacoes.insert(codigo.toLongLong(), nota);
-                                return statusReply(codigo, "Pedido alterado com sucesso!");
-                            });
+    sim.json().setResponder(
+        kPedido, QStringLiteral("TrocarEtapaPedido"),
+        [estado](const RecordedRequest& request) -> std::optional<SimReply> {
+            const QString codigo = rotas::text(&*request.param, "codigo_pedido");
+            if (!pedidoDaFixture(codigo, {})) return pedidoNaoCadastrado(codigo);
+            std::lock_guard lock(estado->mutex);
+            estado->etapas.insert(codigo.toLongLong(), rotas::text(&*request.param, "etapa"));
+            return statusReply(codigo, "Etapa alterada com sucesso!");
+        });
+    sim.json().setResponder(
+        kPedido, QStringLiteral("AlterarPedFaturado"),
+        [estado](const RecordedRequest& request) -> std::optional<SimReply> {
+            const QString codigo = rotas::text(&*request.param, "codigo_pedido");
+            if (!pedidoDaFixture(codigo, {})) return pedidoNaoCadastrado(codigo);
+            const JsonValue* obs = request.param->member(u"observacoes");
+            const QString nota =
+                obs ? rotas::text(obs, "obs_venda") : rotas::text(&*request.param, "obs_venda");
+            std::lock_guard lock(estado->mutex);
+            estado->observacoes.insert(codigo.toLongLong(), nota);
+            return statusReply(codigo, "Pedido alterado com sucesso!");
+        });
 }
 
 QString PedidosSimulados::observacao(qint64 codigoPedido) const {
@@ -127,14 +116,14 @@ QString PedidosSimulados::observacao(qint64 codigoPedido) const {
     std::optional<JsonValue> pedido = pedidoDaFixture(QString::number(codigoPedido), {});
     if (!pedido) return {};
     const JsonValue* pv = pedido->member(u"pedido_venda_produto");
-    return texto(pv ? pv->member(u"observacoes") : nullptr, "obs_venda");
+    return rotas::text(pv ? pv->member(u"observacoes") : nullptr, "obs_venda");
 }
 
 QString PedidosSimulados::etapa(qint64 codigoPedido) const {
     std::lock_guard lock(estado_->mutex);
     if (estado_->etapas.contains(codigoPedido)) return estado_->etapas.value(codigoPedido);
     std::optional<JsonValue> pedido = pedidoDaFixture(QString::number(codigoPedido), {});
-    return pedido ? texto(cabecalho(*pedido), "etapa") : QString();
+    return pedido ? rotas::text(cabecalho(*pedido), "etapa") : QString();
 }
 
 }  // namespace zefra::erpsim
