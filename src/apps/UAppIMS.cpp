@@ -87,10 +87,18 @@ void TFAppIMS::bPesquisarClick() {
     if (const auto recusa = TExportacaoIMS::fValidar(p)) {
         ShowMessage(recusa->mensagem);
         switch (recusa->campo) {
-            case TExportacaoIMS::TCampoIMS::DataIni: ui_->eDataIni->setFocus(); break;
-            case TExportacaoIMS::TCampoIMS::CodIMS: ui_->eCodIMS->setFocus(); break;
-            case TExportacaoIMS::TCampoIMS::Flag: ui_->eFlag->setFocus(); break;
-            case TExportacaoIMS::TCampoIMS::Pasta: ui_->butPasta->setFocus(); break;
+            case TExportacaoIMS::TCampoIMS::DataIni:
+                ui_->eDataIni->setFocus();
+                break;
+            case TExportacaoIMS::TCampoIMS::CodIMS:
+                ui_->eCodIMS->setFocus();
+                break;
+            case TExportacaoIMS::TCampoIMS::Flag:
+                ui_->eFlag->setFocus();
+                break;
+            case TExportacaoIMS::TCampoIMS::Pasta:
+                ui_->butPasta->setFocus();
+                break;
         }
         return;
     }

@@ -40,12 +40,12 @@ void pGravarArquivoIMS(const QString& caminho, const QStringList& linhas) {
     QSaveFile file(caminho);
     const QString nome = QDir::toNativeSeparators(caminho);
     if (!file.open(QIODevice::WriteOnly))
-        throw EArquivoIMS(
-            QStringLiteral("Não foi possível criar o arquivo %1: %2").arg(nome, file.errorString()));
+        throw EArquivoIMS(QStringLiteral("Não foi possível criar o arquivo %1: %2")
+                              .arg(nome, file.errorString()));
     const QByteArray bytes = fBytesIMS(fTextoLinhas(linhas));
     if (file.write(bytes) != bytes.size() || !file.commit())
-        throw EArquivoIMS(
-            QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(nome, file.errorString()));
+        throw EArquivoIMS(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
+                              .arg(nome, file.errorString()));
 }
 
 bool fPastaGravavel(const QString& pasta) {

@@ -159,12 +159,13 @@ void pMontaArquivosVendas(TContextoIMS& ctx, TTabelasIMS& tabelas, const QString
         QChar letra;
         TClientDataSet* tabela;
     };
-    for (const Arquivo& arquivo : {Arquivo{QLatin1Char('C'), &tabelas.ArqC},
-                                   Arquivo{QLatin1Char('P'), &tabelas.ArqP},
-                                   Arquivo{QLatin1Char('V'), &tabelas.ArqV}}) {
+    for (const Arquivo& arquivo :
+         {Arquivo{QLatin1Char('C'), &tabelas.ArqC}, Arquivo{QLatin1Char('P'), &tabelas.ArqP},
+          Arquivo{QLatin1Char('V'), &tabelas.ArqV}}) {
         TClientDataSet& t = *arquivo.tabela;
         if (t.RecordCount() == 0) continue;
-        ctx.pMessage(dia, QStringLiteral("- Criando arquivo ") + ctx.fCaminhoLog(arquivo.letra, dia));
+        ctx.pMessage(dia,
+                     QStringLiteral("- Criando arquivo ") + ctx.fCaminhoLog(arquivo.letra, dia));
         ctx.mCorpo.clear();
         TArquivoDia a(ctx, arquivo.letra, dia);
         if (arquivo.letra == QLatin1Char('C'))

@@ -53,7 +53,7 @@ QString fFormatar(int width, const QString& code, const QString& value) {
 
 QString fRetString(const QString& text) {
     static const std::pair<const char*, const char*> entities[] = {
-        {"&quot;", " "}, {"&apos;", " "}, {"&lt;", "<"},  {"&gt", ">"},
+        {"&quot;", " "}, {"&apos;", " "}, {"&lt;", "<"},    {"&gt", ">"},
         {"&amp;", "&"},  {"&cent;", "c"}, {"&pound;", "p"}, {"&yen;", "y"},
         {"&euro;", "e"}, {"&copy;", "c"}, {"&reg;", "R"},
     };

@@ -86,16 +86,14 @@ private:
         // A cancelled or voided invoice bought nothing.
         if (ide && (fTemDigito(ide->dCan()) || fTemDigito(ide->dInut()))) return;
         const qint64 fornecedor = nota.nfDestInt() ? nota.nfDestInt()->nCodCli() : 0;
-        const QString cnpj =
-            OnlyDigit(fClienteIMS(fornecedor).value(QStringLiteral("cnpj_cpf")));
+        const QString cnpj = OnlyDigit(fClienteIMS(fornecedor).value(QStringLiteral("cnpj_cpf")));
         const QString numero = ide ? ide->nNF() : QString();
         const QString emissao = ide ? ide->dEmi() : QString();
         for (const det& item : nota.det())
             if (const prod* p = item.prod()) item_(*p, cnpj, numero, emissao);
     }
 
-    void item_(const prod& p, const QString& cnpj, const QString& numero,
-               const QString& emissao) {
+    void item_(const prod& p, const QString& cnpj, const QString& numero, const QString& emissao) {
         const bool st = fDecimalIMS(p.pICMSST()) > Currency();
         const Currency quantidade = fDecimalIMS(p.qCom());
         const Currency unitario = fDecimalIMS(p.vUnCom());

@@ -29,7 +29,8 @@ std::optional<TExportacaoIMS::TRecusaIMS> TExportacaoIMS::fValidar(
             TCampoIMS::Pasta,
             parametros.pasta.trimmed().isEmpty()
                 ? QStringLiteral("Selecione a pasta onde salvar os arquivos")
-                : QStringLiteral("Não é possível gravar arquivos na pasta %1. Selecione outra pasta.")
+                : QStringLiteral(
+                      "Não é possível gravar arquivos na pasta %1. Selecione outra pasta.")
                       .arg(parametros.pasta)};
     return std::nullopt;
 }
@@ -89,8 +90,7 @@ void TExportacaoIMS::LoadSoapEmpresa() {
     // The headers carry the last company listed, the register data the first.
     const QString s = QStringLiteral("S");
     for (const empresas_cadastro& e : reply->empresas_cadastro()) {
-        ctx_.sEmpCNPJ =
-            fFormatar(14, s, OnlyDigit(e.cnpj()).rightJustified(14, QLatin1Char('0')));
+        ctx_.sEmpCNPJ = fFormatar(14, s, OnlyDigit(e.cnpj()).rightJustified(14, QLatin1Char('0')));
         ctx_.sEmpRazao = fFormatar(30, s, e.razao_social());
     }
     const empresas_cadastro& primeira = *reply->empresas_cadastro()[0];

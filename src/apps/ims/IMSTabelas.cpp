@@ -98,7 +98,9 @@ void TTabelasIMS::pLinhaCliente(const ListaNomeValor& cliente, const QString& co
     auto v = [&](const char* name) { return cliente.value(QString::fromLatin1(name)); };
     const QString codigo = v("codigo_cliente_omie");
     if (ArqC.Locate(QStringLiteral("cod_cliente"), codigo, kSemCaixa)) return;
-    auto f = [&](const char* name) -> TField& { return ArqC.FieldByName(QString::fromLatin1(name)); };
+    auto f = [&](const char* name) -> TField& {
+        return ArqC.FieldByName(QString::fromLatin1(name));
+    };
     ArqC.Append();
     try {
         f("codigo_omie").setAsString(codigoOmie);
@@ -129,7 +131,9 @@ void TTabelasIMS::pLinhaProduto(const QString& codprodutoomie, const QString& co
                                 const QString& codean, const QString& descricao, Currency preco,
                                 const QString& classificacao, const QString& datacad) {
     if (ArqP.Locate(QStringLiteral("codprodutoomie"), codprodutoomie, kSemCaixa)) return;
-    auto f = [&](const char* name) -> TField& { return ArqP.FieldByName(QString::fromLatin1(name)); };
+    auto f = [&](const char* name) -> TField& {
+        return ArqP.FieldByName(QString::fromLatin1(name));
+    };
     ArqP.Append();
     try {
         f("codproduto").setAsString(codproduto);
@@ -159,7 +163,9 @@ void TTabelasIMS::pLinhaVenda(const QString& codigoclienteomie, const QString& c
 
 void TTabelasIMS::pCompletarClientes(const ListaNomeValor& empresa, const QString& flag) {
     auto e = [&](const char* name) { return empresa.value(QString::fromLatin1(name)); };
-    auto f = [&](const char* name) -> TField& { return ArqC.FieldByName(QString::fromLatin1(name)); };
+    auto f = [&](const char* name) -> TField& {
+        return ArqC.FieldByName(QString::fromLatin1(name));
+    };
     for (ArqC.First(); !ArqC.Eof(); ArqC.Next()) {
         ArqC.Edit();
         if (digitos(f("cnpj").AsString(), 14) == QLatin1String("00000000000000")) {
@@ -168,8 +174,9 @@ void TTabelasIMS::pCompletarClientes(const ListaNomeValor& empresa, const QStrin
             f("flagdoc").setAsString(QStringLiteral("1"));
             f("fantasia").setAsString(e("nome_fantasia").left(50));
             f("razao").setAsString(e("razao_social").left(100));
-            f("endereco").setAsString(
-                juntar(juntar(e("logradouro"), e("endereco")), e("endereco_numero")).left(100));
+            f("endereco")
+                .setAsString(
+                    juntar(juntar(e("logradouro"), e("endereco")), e("endereco_numero")).left(100));
             f("complemento").setAsString(e("complemento").left(100));
             f("cep").setAsString(digitos(e("cep"), 8));
             f("telefone").setAsString(juntar(e("telefone1_ddd"), e("telefone1_numero")));
@@ -204,7 +211,9 @@ void TTabelasIMS::pCompletarClientes(const ListaNomeValor& empresa, const QStrin
 }
 
 void TTabelasIMS::pCompletarProdutos(const std::function<ListaNomeValor(qint64 id)>& produto) {
-    auto f = [&](const char* name) -> TField& { return ArqP.FieldByName(QString::fromLatin1(name)); };
+    auto f = [&](const char* name) -> TField& {
+        return ArqP.FieldByName(QString::fromLatin1(name));
+    };
     TField& vendaProduto = ArqV.FieldByName(QStringLiteral("codigoproduto"));
     TField& vendaProdutoOmie = ArqV.FieldByName(QStringLiteral("codigoprodutoOmie"));
     for (ArqP.First(); !ArqP.Eof(); ArqP.Next()) {

@@ -76,10 +76,9 @@ private:
             const QString produto =
                 QString::number(item.nfProdInt() ? item.nfProdInt()->nCodProd() : 0);
             const QString codigo = fRetString(p->cProd());
-            t_.pLinhaProduto(produto, codigo, p->cEAN(), p->xProd(), unitario, p->NCM(),
-                             inclusao);
-            t_.pLinhaVenda(codigoOmie, cliente.value(QStringLiteral("codigo_cliente_omie")),
-                           codigo, produto, quantidade);
+            t_.pLinhaProduto(produto, codigo, p->cEAN(), p->xProd(), unitario, p->NCM(), inclusao);
+            t_.pLinhaVenda(codigoOmie, cliente.value(QStringLiteral("codigo_cliente_omie")), codigo,
+                           produto, quantidade);
         }
     }
 
