@@ -68,7 +68,7 @@ void TFAppIMS::FormShow() {
 
 void TFAppIMS::FormClose(TCloseAction& action) {
     // The run has the window's tables and log in hand: it keeps the window.
-    action = exportacao_.emExecucao() ? TCloseAction::caNone : TCloseAction::caFree;
+    action = rodando_ ? TCloseAction::caNone : TCloseAction::caFree;
 }
 
 TParametrosIMS TFAppIMS::parametros() const {
@@ -82,7 +82,7 @@ TParametrosIMS TFAppIMS::parametros() const {
 }
 
 void TFAppIMS::bPesquisarClick() {
-    if (exportacao_.emExecucao()) return;
+    if (rodando_) return;
     const TParametrosIMS p = parametros();
     if (const auto recusa = TExportacaoIMS::fValidar(p)) {
         ShowMessage(recusa->mensagem);
@@ -102,12 +102,16 @@ void TFAppIMS::bPesquisarClick() {
         }
         return;
     }
+    // From here on a click or a close waits for the end: the window's events
+    // run while the export works.
+    rodando_ = true;
+    ui_->bPesquisar->setEnabled(false);
     ui_->ePasta->repaint();
     QCoreApplication::processEvents();
     ui_->mLog->clear();
-    ui_->bPesquisar->setEnabled(false);
     runHandler("bPesquisarClick", [&] { exportacao_.bPesquisar(p); });
     ui_->bPesquisar->setEnabled(true);
+    rodando_ = false;
 }
 
 void TFAppIMS::ePastaChange() {

@@ -30,6 +30,8 @@ public:
     void ePastaChange();
 
     TExportacaoIMS& exportacao() { return exportacao_; }
+    // From a click on "Gerar arquivos" that passed the checks to the end of its run.
+    bool emExecucao() const { return rodando_; }
 
 protected:
     void FormShow() override;
@@ -45,6 +47,7 @@ private:
     DataSetModel* DArqC;
     DataSetModel* DArqP;
     DataSetModel* DArqV;
+    bool rodando_ = false;
 };
 
 // The window while it exists; nil otherwise.
