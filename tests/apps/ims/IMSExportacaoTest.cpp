@@ -7,6 +7,7 @@
 
 #include "apps/ims/IMSArquivo.h"
 #include "apps/ims/ImsTestSupport.h"
+#include "erp/SoapTransporte.h"
 
 namespace zefra::test {
 namespace {
@@ -143,7 +144,28 @@ TEST_F(IMSExportacao, EveryRequestCarriesItsElementsInOrderAndTheCompanyHeaders)
     for (const auto& c : sim.callsOf(QStringLiteral("ConsultarProduto")))
         produtos << c.partValue("codigo_produto");
     EXPECT_EQ(produtos, QStringList({"5001", "5002", "5003"}));
+    // The last transport the export made stays shared, with its time-outs.
+    ASSERT_TRUE(objHTTPRIO);
+    EXPECT_EQ(objHTTPRIO->HTTPWebNode.ConnectTimeout, 240000);
+    EXPECT_EQ(objHTTPRIO->HTTPWebNode.SendTimeout, 240000);
+    EXPECT_EQ(objHTTPRIO->HTTPWebNode.ReceiveTimeout, 240000);
     expectWellFormed();
+}
+
+TEST_F(IMSExportacao, HeadersTakeTheLastCompanyListedAndTheRegisterDataTheFirst) {
+    sim.setRecords(QStringLiteral("/api/v1/geral/empresas/"), QStringLiteral("empresas.xml"),
+                   "<registros><empresas_cadastro><cnpj>11.111.111/0001-11</cnpj>"
+                   "<razao_social>Primeira Empresa</razao_social><website>www.primeira.com.br"
+                   "</website></empresas_cadastro><empresas_cadastro><cnpj>2.222.222/0001-22"
+                   "</cnpj><razao_social>Segunda Empresa de Nome Muito Comprido Ltda"
+                   "</razao_social></empresas_cadastro></registros>");
+    exportacao.LoadSoapEmpresa();
+    EXPECT_EQ(razao, QStringLiteral("Segunda Empresa de Nome Muito "));
+    EXPECT_EQ(cnpj, QStringLiteral("02222222000122"));
+    EXPECT_EQ(exportacao.contexto().TEmpresa.value(QStringLiteral("cnpj")), "11.111.111/0001-11");
+    EXPECT_EQ(exportacao.contexto().TEmpresa.value(QStringLiteral("website")),
+              "www.primeira.com.br");
+    EXPECT_EQ(exportacao.contexto().TEmpresa.value(QStringLiteral("email")), "");
 }
 
 TEST_F(IMSExportacao, AFailedCompanyRequestEndsTheRunBeforeAnyFile) {
