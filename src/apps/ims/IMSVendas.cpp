@@ -103,6 +103,22 @@ private:
     const QString dia_;
 };
 
+// The grids on the tables wait while a day is gathered and show it at once.
+class TGradesEmEspera {
+public:
+    explicit TGradesEmEspera(TTabelasIMS& t) : t_(t) {
+        for (TClientDataSet* d : {&t_.ArqC, &t_.ArqP, &t_.ArqV}) d->DisableControls();
+    }
+    ~TGradesEmEspera() {
+        for (TClientDataSet* d : {&t_.ArqC, &t_.ArqP, &t_.ArqV}) d->EnableControls();
+    }
+    TGradesEmEspera(const TGradesEmEspera&) = delete;
+    TGradesEmEspera& operator=(const TGradesEmEspera&) = delete;
+
+private:
+    TTabelasIMS& t_;
+};
+
 }  // namespace
 
 void LendoDados(TContextoIMS& ctx, TTabelasIMS& tabelas) {
@@ -110,6 +126,7 @@ void LendoDados(TContextoIMS& ctx, TTabelasIMS& tabelas) {
     QString dia;
     for (int i = 0; i < dias; ++i) {
         dia = fDataTexto(ctx.parametros.dataIni.addDays(i));
+        const TGradesEmEspera espera(tabelas);
         tabelas.esvaziar();
         ctx.pMessage(dia, QStringLiteral("Lendo NF de venda"));
         TDiaVendas vendas(ctx, tabelas, dia);
