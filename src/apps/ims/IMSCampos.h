@@ -22,7 +22,7 @@ QString fFormatarSemCorte(int width, const QString& code, const QString& value);
 
 // A text of an invoice item made fit for the files: a few HTML entities
 // replaced, accents removed, the symbols the files do not take dropped and
-// apostrophes turned into blanks ("P&atilde;o &amp; Cia" style texts).
+// apostrophes turned into blanks ("Pão &amp; Cia" gives "Pao  Cia").
 QString fRetString(const QString& text);
 
 // The amount in the Brazilian number form with exactly `decimals` decimals
