@@ -10,11 +10,14 @@ function(zefra_library name)
     target_compile_options(${name} PRIVATE ${ZEFRA_WARNINGS})
 endfunction()
 
-# zefra_test(<name> SOURCES <files...> [DEPS <targets...>] [LABELS <labels...>])
+# zefra_test(<name> SOURCES <files...> [DEPS <targets...>] [LABELS <labels...>]
+#            [TIME_ZONES <zones...>])
 # A GoogleTest executable whose main creates an offscreen QApplication and pins
-# the Brazilian regional settings (tests/support/TestMain.cpp).
+# the Brazilian regional settings (tests/support/TestMain.cpp). With
+# TIME_ZONES the whole executable also runs once under each zone (TZ), as
+# test "<name>.TZ=<zone>" labelled "time-zones".
 function(zefra_test name)
-    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS;LABELS;TIME_ZONES" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${name} PRIVATE zefra_test_support ${ARG_DEPS})
@@ -31,6 +34,13 @@ function(zefra_test name)
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
             TIMEOUT ${ARG_TIMEOUT}
             LABELS "${ARG_LABELS}")
+    foreach(zone IN LISTS ARG_TIME_ZONES)
+        add_test(NAME ${name}.TZ=${zone} COMMAND ${name})
+        set_tests_properties(${name}.TZ=${zone} PROPERTIES
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=${zone}"
+            TIMEOUT ${ARG_TIMEOUT}
+            LABELS "time-zones;${ARG_LABELS}")
+    endforeach()
 endfunction()
 
 # zefra_folder_library(<name> [DEPS <targets...>])
@@ -46,11 +56,12 @@ endfunction()
 # zefra_folder_test(<name> [DEPS <targets...>])
 # A test executable of every .cpp file in the calling folder.
 function(zefra_folder_test name)
-    cmake_parse_arguments(ARG "" "TIMEOUT" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "TIMEOUT" "DEPS;TIME_ZONES" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     if(ARG_TIMEOUT)
-        zefra_test(${name} SOURCES ${sources} DEPS ${ARG_DEPS} TIMEOUT ${ARG_TIMEOUT})
+        zefra_test(${name} SOURCES ${sources} DEPS ${ARG_DEPS} TIMEOUT ${ARG_TIMEOUT}
+                   TIME_ZONES ${ARG_TIME_ZONES})
     else()
-        zefra_test(${name} SOURCES ${sources} DEPS ${ARG_DEPS})
+        zefra_test(${name} SOURCES ${sources} DEPS ${ARG_DEPS} TIME_ZONES ${ARG_TIME_ZONES})
     endif()
 endfunction()

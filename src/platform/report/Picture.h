@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QSizeF>
 #include <QString>
 
@@ -18,5 +19,9 @@ inline constexpr double kPictureDpi = 600;
 // Returns a null image when the file is missing or unreadable (the caller
 // prints nothing). An empty box reads the picture at its own size.
 QImage ReadPicture(const QString& path, const QSizeF& boxUnits);
+// Reads the picture file no larger than `maxPixels` (proportions kept), for
+// views that do not know the box yet (the layout editor's canvas); as
+// ReadPicture otherwise.
+QImage ReadPictureWithin(const QString& path, const QSize& maxPixels);
 
 }  // namespace zefra::report

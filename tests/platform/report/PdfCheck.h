@@ -18,14 +18,6 @@
 inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
 }
-inline void PrintTo(const QStringList& list, std::ostream* os) {
-    *os << '{';
-    for (qsizetype i = 0; i < list.size(); ++i) {
-        if (i) *os << ", ";
-        PrintTo(list[i], os);
-    }
-    *os << '}';
-}
 
 namespace zefra::test {
 
