@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QPalette>
 
@@ -69,6 +70,25 @@ TEST(DesenhoCanvas, APictureFileIsReadOnceWhileTheWindowLives) {
     ImagemCache outro;
     EXPECT_FALSE(outro.Imagem(caminho).isNull());
     EXPECT_TRUE(outro.Imagem(QString()).isNull());
+}
+
+TEST(DesenhoCanvas, APhotoBeyondTheReadersLimitShows) {
+    // 4000 x 3000 pixels against a limit of 20 MB fail as an 8000 x 6000
+    // photo fails against the reader's default one.
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("foto.jpg"));
+    QImage foto(4000, 3000, QImage::Format_RGB32);
+    foto.fill(Qt::blue);
+    ASSERT_TRUE(foto.save(caminho, "jpg"));
+    const int limite = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(20);
+    const bool excede = QImageReader(caminho).read().isNull();
+    ImagemCache cache;
+    const QImage lida = cache.Imagem(caminho);
+    QImageReader::setAllocationLimit(limite);
+    ASSERT_TRUE(excede) << "the photo must exceed the limit";
+    ASSERT_FALSE(lida.isNull());
+    EXPECT_EQ(lida.size(), QSize(2400, 1800));
 }
 
 TEST_F(Editor, TheCanvasDrawsThroughTheViewsThePrintUses) {
