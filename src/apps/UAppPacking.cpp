@@ -1,6 +1,7 @@
 #include "apps/UAppPacking.h"
 
 #include <QRegularExpressionValidator>
+#include <set>
 
 #include "core/UDM.h"
 #include "core/UDMGlobals.h"
@@ -67,6 +68,18 @@ QTableView* TFAppPacking::DBGrid() const {
 
 QLineEdit* TFAppPacking::eNumPedido() const {
     return ui_->eNumPedido;
+}
+
+std::optional<int> TFAppPacking::fQtdVolumesEtiqueta() const {
+    TClientDataSet& volumes = *cdsVolumes_;
+    if (!volumes.Active()) return 1;
+    if (volumes.IsEmpty()) return std::nullopt;
+    std::set<int> numeros;
+    const TBookmark here = volumes.GetBookmark();
+    for (volumes.First(); !volumes.Eof(); volumes.Next())
+        numeros.insert(volumes.FieldByName(QStringLiteral("volume")).AsInteger());
+    if (volumes.BookmarkValid(here)) volumes.GotoBookmark(here);
+    return static_cast<int>(numeros.size());
 }
 
 void TFAppPacking::FormCreate() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "apps/AppSettings.h"
 #include "core/UAppForm.h"
@@ -26,6 +27,11 @@ public:
     QLineEdit* eNumPedido() const;
     // The checked order's volumes: one row per volume number and product.
     TClientDataSet* CDSVolumes() const { return cdsVolumes_; }
+    // The volume count the label window takes for this order: the number of
+    // distinct volume numbers in CDSVolumes (one volume may hold several
+    // product rows), 1 when CDSVolumes is closed, nothing when it is open and
+    // empty.
+    std::optional<int> fQtdVolumesEtiqueta() const;
     // The order's lines.
     TClientDataSet* CDSItem() const { return cdsItem_; }
     QTableView* DBGrid() const;
