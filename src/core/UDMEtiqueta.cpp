@@ -78,7 +78,8 @@ void TDM::pDefineDatasetsEtiqueta() {
                             {"PROAux1", ftString, 100},
                             {"PRONumPedCompra", ftString, 20},
                             {"PROItePedCompra", ftInteger},
-                            {"PRONumFCI", ftString, 20},
+                            // An FCI number has 36 characters.
+                            {"PRONumFCI", ftString, 36},
                         });
     define(*CDSParcelas, {
                              {"numero", ftInteger},

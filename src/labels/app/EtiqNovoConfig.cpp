@@ -1,5 +1,6 @@
 // The label window's start-up, its settings tab with "_PARAMETROS.ini",
 // the company-data lookup, the help tab and the navigation between tabs.
+#include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -129,6 +130,12 @@ QString exemploMascara(const QString& nome, Currency preco, const QString& codig
 }
 
 }  // namespace
+
+void TEtiqNovoLogica::pGravaConfig(const QString& chave, const QString& valor) {
+    // A fresh installation may not have the labels folder yet.
+    QDir().mkpath(pPathEtiqueta());
+    fGravarINI(pIniEtiqueta(), pubAPP_KEY, chave, valor);
+}
 
 void TEtiqNovoLogica::FormCreate() {
     pCarregarLayouts();
@@ -260,18 +267,16 @@ void TEtiqNovoLogica::labConfigGRAVAClick() {
         }
     }
 
-    const QString arquivo = pIniEtiqueta();
     auto grava = [&](const Chave& k) {
         const QString controle = QString::fromLatin1(k.controle);
-        fGravarINI(arquivo, pubAPP_KEY, QString::fromLatin1(k.chave),
-                   k.tipo == Tipo::Marca ? (c_.marcado(controle) ? u"SIM"_s : u"NAO"_s)
-                                         : c_.texto(controle));
+        pGravaConfig(QString::fromLatin1(k.chave),
+                     k.tipo == Tipo::Marca ? (c_.marcado(controle) ? u"SIM"_s : u"NAO"_s)
+                                           : c_.texto(controle));
     };
     try {
-        fGravarINI(arquivo, pubAPP_KEY, u"APP"_s, pubAPP_NOME.toUpper());
+        pGravaConfig(u"APP"_s, pubAPP_NOME.toUpper());
         for (const Chave& k : kGravadasAntes) grava(k);
-        fGravarINI(arquivo, pubAPP_KEY, u"PARCELAMENTO_OPCAO"_s,
-                   QString::number(c_.indice(u"cbParcela"_s)));
+        pGravaConfig(u"PARCELAMENTO_OPCAO"_s, QString::number(c_.indice(u"cbParcela"_s)));
         for (const Chave& k : kGravadasDepois) grava(k);
     } catch (const IniWriteError& e) {
         ShowMessage(e.text());

@@ -50,6 +50,9 @@ public:
     static QString EtqLib();         // pubPATH + "sqlite3.dll"
     // True when the name starts with exactly "[Meu] " (a layout of the store).
     static bool EhLayoutUsuario(const QString& nome);
+    // Writes one setting of the current account to "_PARAMETROS.ini",
+    // making the labels folder when it is missing. Throws IniWriteError.
+    static void pGravaConfig(const QString& chave, const QString& valor);
 
     void FormCreate();
     // The start-up of each showing; with a host, its hand-over too.

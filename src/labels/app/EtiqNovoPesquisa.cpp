@@ -135,7 +135,7 @@ void TEtiqNovoLogica::butPesquisaClick() {
         return;
     }
     try {
-        fGravarINI(pIniEtiqueta(), pubAPP_KEY, u"PSQ_PADRAO"_s, QString::number(k));
+        pGravaConfig(u"PSQ_PADRAO"_s, QString::number(k));
     } catch (const IniWriteError& e) {
         // Only the next opening's choice of kind is lost: the search goes on.
         ShowMessage(e.text());
