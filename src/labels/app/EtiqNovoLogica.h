@@ -140,6 +140,7 @@ private:
     void paraCadaLinha(const std::function<void()>& trabalho, bool aPartirDaAtual = false);
 
     // Search steps.
+    void pesquisa();
     void carregaPorTipo();
     void completaLinhas();
     bool consultaCabecalho();

@@ -120,7 +120,10 @@ void TEtiqNovoLogica::cbPesquisarChange() {
 }
 
 void TEtiqNovoLogica::butPesquisaClick() {
-    if (ocupado_) return;
+    // Busy from the first step on: its message pumping must not let a second
+    // click start another search.
+    Ocupado ocupado(*this);
+    if (!ocupado.ativo()) return;
     c_.setTexto(u"lRegistros"_s, QString());
     pump();
     const int k = kind();
@@ -140,12 +143,16 @@ void TEtiqNovoLogica::butPesquisaClick() {
         // Only the next opening's choice of kind is lost: the search goes on.
         ShowMessage(e.text());
     }
-    pPesquisar();
+    pesquisa();
 }
 
 void TEtiqNovoLogica::pPesquisar() {
     Ocupado ocupado(*this);
     if (!ocupado.ativo()) return;
+    pesquisa();
+}
+
+void TEtiqNovoLogica::pesquisa() {
     log(QString());
     {
         Espera espera(amb_);

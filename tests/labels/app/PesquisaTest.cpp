@@ -156,12 +156,22 @@ TEST_F(Pesquisa, WithoutClearingProductSearchesAddUpAndAnOrderReplacesThem) {
 }
 
 TEST_F(Pesquisa, ThePesquisarButtonDoesNothingWhileASearchRuns) {
-    int nested = 0;
+    c.setIndice("cbPesquisar", 0);
+    l->cbPesquisarChange();
+    c.setTexto("ePesquisa", "1287");
+    // Every time the search pumps messages, the user clicks again.
+    int cliques = 0;
     amb.aoBombear = [&] {
-        if (nested++ == 0) l->butPesquisaClick();
+        ++cliques;
+        l->butPesquisaClick();
+        l->labbuscatabelaClick();
+        l->labDadosEmpresaClick();
     };
-    pesquisa(0, "1287");
+    l->butPesquisaClick();
+    amb.aoBombear = nullptr;
+    EXPECT_GT(cliques, 5);
     EXPECT_EQ(chamadas("ConsultarPedido"), 1);
+    EXPECT_EQ(chamadas("ListarTabelasPreco") + chamadas("ListarEmpresas"), 0);
     EXPECT_EQ(dm.CDSProduto->RecordCount(), 2);
     EXPECT_EQ(amb.aberturas, 1);
     EXPECT_FALSE(amb.aberta);
