@@ -20,8 +20,9 @@ TFAppEtiqNovo* FAppEtiqNovo = nullptr;
 
 namespace {
 
-DataSetColumn coluna(const char* campo, const char* titulo, QColor fundo = QColor()) {
-    return DataSetColumn{QString::fromLatin1(campo), QString::fromUtf8(titulo), 0, fundo};
+DataSetColumn coluna(const char* campo, const char* titulo, QColor fundo = QColor(),
+                     int largura = 0) {
+    return DataSetColumn{QString::fromLatin1(campo), QString::fromUtf8(titulo), largura, fundo};
 }
 
 }  // namespace
@@ -45,19 +46,19 @@ void TFAppEtiqNovo::montaGrades() {
     const QColor cinza(0x80, 0x80, 0x80);
     const QColor agua(0x00, 0xFF, 0xFF);
     DM->DSProduto->setColumns({
-        coluna("QtdEtq", "Qtd Etiquetas", destaque),
+        coluna("QtdEtq", "Qtd Etiquetas", destaque, 96),
         coluna("PROquantidade", "Quantidade"),
-        coluna("PROcodigo", "Código"),
-        coluna("PROean", "EAN"),
-        coluna("PROAux1", "Volume Livre"),
-        coluna("PROdescricao", "Descrição"),
-        coluna("PROunidade", "UM"),
+        coluna("PROcodigo", "Código", QColor(), 110),
+        coluna("PROean", "EAN", QColor(), 120),
+        coluna("PROAux1", "Volume Livre", QColor(), 90),
+        coluna("PROdescricao", "Descrição", QColor(), 280),
+        coluna("PROunidade", "UM", QColor(), 40),
         coluna("PROvalor_unitario", "V.Unit Cadastro"),
         coluna("PROvalortab2", "V.Unit.Tabela"),
         coluna("AUXpreco_de", "V.Unit (De)"),
-        coluna("PROdescricao_familia", "Família"),
+        coluna("PROdescricao_familia", "Família", QColor(), 160),
         coluna("PROmarca", "Marca"),
-        coluna("PROdescr_detalhada", "Descrição detalhada"),
+        coluna("PROdescr_detalhada", "Descrição detalhada", QColor(), 240),
         coluna("PROcodigo_nf", "Cód Produto na NF"),
         coluna("PROpeso_liq", "Peso Líquido"),
         coluna("PROpeso_bruto", "Peso Bruto"),

@@ -153,7 +153,8 @@ TEST_F(Comandos, RepeatLotCopiesTheCurrentRowDownwards) {
     p.Post();
     l->labPROrepeteloteClick();
     EXPECT_EQ(col("PROauxLOTE"), (QStringList{"", "", "L3", "L3", "L3"}));
-    EXPECT_EQ(col("PROauxFABRICACAO"), (QStringList{"", "", "01/12/2026", "01/12/2026", "01/12/2026"}));
+    EXPECT_EQ(col("PROauxFABRICACAO"),
+              (QStringList{"", "", "01/12/2026", "01/12/2026", "01/12/2026"}));
     EXPECT_EQ(col("PROauxVALIDADE"), (QStringList{"", "", "12/2027", "12/2027", "12/2027"}));
     EXPECT_TRUE(p.FieldByName("PROauxCONTEUDO").IsNull());
     EXPECT_EQ(p.RecNo(), 1);

@@ -80,7 +80,7 @@ protected:
 TEST_F(Janela, OpensWithItsPanelsPagesAndGrid) {
     TFAppEtiqNovo& j = abre();
     EXPECT_EQ(j.windowTitle(), "Impressão de Etiquetas");
-    EXPECT_EQ(w<QWidget>("pMenu")->width(), 192);
+    EXPECT_EQ(w<QWidget>("pMenu")->width(), 206);  // 192 px of the 8-point Windows font
     EXPECT_EQ(w<QWidget>("pLayout")->height(), 162);
     EXPECT_EQ(w<QLabel>("labAPP")->text(), "Loja Centro");
     QTabWidget* pc = w<QTabWidget>("PC");
@@ -155,8 +155,7 @@ TEST_F(Janela, EscapeIsCaughtWhileTheWaitWindowIsUp) {
     amb.abreEspera();
     ASSERT_NE(amb.F(), nullptr);
     amb.mensagemEspera(j.logica().fRetMsg("Consultando cadastro de produtos", 2, 5));
-    EXPECT_EQ(amb.MSG()->text(),
-              "Consultando cadastro de produtos\n\nAguarde ... \npágina 2 de 5");
+    EXPECT_EQ(amb.MSG()->text(), "Consultando cadastro de produtos\n\nAguarde ... \npágina 2 de 5");
     EXPECT_TRUE(amb.MSG()->font().bold());
     EXPECT_EQ(amb.MSG()->font().pointSize(), 11);
     EXPECT_FALSE(amb.escPressionado());

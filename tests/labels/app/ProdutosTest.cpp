@@ -24,7 +24,9 @@ protected:
         erp.env.sim.json().setPagedList("/api/v1/geral/produtos/", "ListarProdutos", lista);
     }
     TClientDataSet& p() { return *dm.CDSProduto; }
-    QString campo(const char* nome) { return p().FieldByName(QString::fromLatin1(nome)).AsString(); }
+    QString campo(const char* nome) {
+        return p().FieldByName(QString::fromLatin1(nome)).AsString();
+    }
 };
 
 }  // namespace
@@ -63,8 +65,8 @@ TEST_F(Produtos, AProductByCodeWithItsCharacteristicsAndImages) {
                            "https://imagens.exemplo.com.br/prd00010-3.jpg"}));
     EXPECT_EQ(col("codigo", dm.CDSImagens), (QStringList{"PRD00010", "PRD00010"}));
     EXPECT_EQ(amb.mensagens.first(), l->fRetMsg("Consultando cadastro de produtos", 0, 0));
-    EXPECT_TRUE(amb.mensagens.contains(l->fRetMsg(
-        "Consultando cadastro de produtos\r(ESC para interromper)", 1, l->iPMax())));
+    EXPECT_TRUE(amb.mensagens.contains(
+        l->fRetMsg("Consultando cadastro de produtos\r(ESC para interromper)", 1, l->iPMax())));
 }
 
 TEST_F(Produtos, CharacteristicsOrderedJoinedAndNamedAsTheSettingsSay) {
@@ -83,7 +85,7 @@ TEST_F(Produtos, CharacteristicsOrderedJoinedAndNamedAsTheSettingsSay) {
     EXPECT_EQ(campo("PROcaractVOLUMES"), "1");  // not an integer
     EXPECT_EQ(campo("PROauxVALIDADE"), "qualquer");
     EXPECT_EQ(campo("PROauxFABRICACAO"), "15/12/2026");  // no such date: today's stamp
-    EXPECT_EQ(campo("PROvalor_unitario"), "0");  // a price the register lacks
+    EXPECT_EQ(campo("PROvalor_unitario"), "0");          // a price the register lacks
     EXPECT_EQ(campo("PROpeso_liq"), "0");
 
     c.setMarcado("CkCaractLinha", false);
@@ -180,7 +182,7 @@ TEST_F(Produtos, AProductionOrderBecomesARowOfItsProduct) {
     EXPECT_EQ(campo("PROnumeroOP"), "0042");
     EXPECT_EQ(campo("PROcodigo_produto"), "2485870");
     EXPECT_EQ(campo("PROdescricao"), "Cabo Azul Flexivel 2 m");  // from the completion
-    EXPECT_EQ(campo("PROquantidade"), "50");  // the order's, not the stock
+    EXPECT_EQ(campo("PROquantidade"), "50");                     // the order's, not the stock
     EXPECT_EQ(campo("PROdtinclusaoOP"), "15/12/2026");
     EXPECT_EQ(campo("PROhrinclusaoOP"), "11:20:00");
     EXPECT_TRUE(p().FieldByName("PROdtconclusaoOP").IsNull());
