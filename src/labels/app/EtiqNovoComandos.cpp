@@ -65,43 +65,39 @@ void TEtiqNovoLogica::labbuscatabelaClick() {
     }
 }
 
-void TEtiqNovoLogica::labbuscalocalClick() {
+void TEtiqNovoLogica::listaNoCombo(const QString& combo, const QString& primeiro,
+                                   const QString& espera,
+                                   const std::function<std::unique_ptr<TClientDataSet>()>& busca,
+                                   const QString& campoNome, const QString& campoCodigo,
+                                   const std::function<bool(const TClientDataSet&)>& aceita) {
     Ocupado ocupado(*this);
     if (!ocupado.ativo()) return;
-    const QString combo = u"cbLocalEstoque"_s;
-    c_.setItens(combo, {u"Não consultar"_s});
+    c_.setItens(combo, {primeiro});
     {
-        Espera espera(amb_);
-        esperaTexto(u"Buscando locais de estoque"_s);
-        const std::unique_ptr<TClientDataSet> locais =
-            fGetLocaisEstoqueJSON(pubAPP_KEY, pubAPP_SECRET);
-        if (locais && locais->Active())
-            for (locais->First(); !locais->Eof(); locais->Next())
-                c_.adicionaItem(combo,
-                                fItemCombo(fCDSValor(locais.get(), u"descricao"_s),
-                                           fCDSValor(locais.get(), u"codigo_local_estoque"_s)));
+        Espera janela(amb_);
+        esperaTexto(espera);
+        const std::unique_ptr<TClientDataSet> ds = busca();
+        if (ds && ds->Active())
+            for (ds->First(); !ds->Eof(); ds->Next())
+                if (!aceita || aceita(*ds))
+                    c_.adicionaItem(combo, fItemCombo(fCDSValor(ds.get(), campoNome),
+                                                      fCDSValor(ds.get(), campoCodigo)));
     }
     c_.setIndice(combo, 0);
 }
 
+void TEtiqNovoLogica::labbuscalocalClick() {
+    listaNoCombo(u"cbLocalEstoque"_s, u"Não consultar"_s, u"Buscando locais de estoque"_s,
+                 [] { return fGetLocaisEstoqueJSON(pubAPP_KEY, pubAPP_SECRET); }, u"descricao"_s,
+                 u"codigo_local_estoque"_s, {});
+}
+
 void TEtiqNovoLogica::labbuscafamiliaClick() {
-    Ocupado ocupado(*this);
-    if (!ocupado.ativo()) return;
-    const QString combo = u"cbfamilia"_s;
-    c_.setItens(combo, {u"-"_s});
-    {
-        Espera espera(amb_);
-        esperaTexto(u"Buscando famílias"_s);
-        const std::unique_ptr<TClientDataSet> familias =
-            fGetFamiliasJSON(pubAPP_KEY, pubAPP_SECRET);
-        if (familias && familias->Active())
-            for (familias->First(); !familias->Eof(); familias->Next()) {
-                if (fCDSValor(familias.get(), u"inativo"_s) == "S"_L1) continue;
-                c_.adicionaItem(combo, fItemCombo(fCDSValor(familias.get(), u"nomeFamilia"_s),
-                                                  fCDSValor(familias.get(), u"codigo"_s)));
-            }
-    }
-    c_.setIndice(combo, 0);
+    // Families marked inactive are not offered.
+    listaNoCombo(
+        u"cbfamilia"_s, u"-"_s, u"Buscando famílias"_s,
+        [] { return fGetFamiliasJSON(pubAPP_KEY, pubAPP_SECRET); }, u"nomeFamilia"_s, u"codigo"_s,
+        [](const TClientDataSet& ds) { return fCDSValor(&ds, u"inativo"_s) != "S"_L1; });
 }
 
 void TEtiqNovoLogica::cbTabelaChange() {

@@ -24,89 +24,97 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-enum class Tipo { Marca, Texto };
-
+// A setting of the settings tab and the control it is kept in; check boxes
+// ("ck") are stored as "SIM" or "NAO".
 struct Chave {
     const char* chave;
     const char* controle;
-    Tipo tipo;
+    bool marca() const {
+        return QString::fromLatin1(controle).startsWith("ck"_L1, Qt::CaseInsensitive);
+    }
 };
 
-// The settings read at each showing, in the order they are read.
-const Chave kLidas[] = {
-    {"GERA_PDF", "ckCFGGeraPDF", Tipo::Marca},
-    {"LIMPA_BUFFER_ELGIN", "ckCFGbufferELGIN", Tipo::Marca},
-    {"CRIA_EAN_QUANDO_VAZIO", "ckCFGcriaEAN", Tipo::Marca},
-    {"APLICA_TABELA_VRPADRAO", "ckValorTabela", Tipo::Marca},
-    {"CALCULA_VALIDADE", "ckCalcValidade", Tipo::Marca},
-    {"GERA_LOTE", "ckGeraLote", Tipo::Marca},
-    {"MASCARAR_TABELA_PRECO", "ckMascTab", Tipo::Marca},
-    {"INIBIR_CASAS_DECIMAIS", "ckCasasDecimais", Tipo::Marca},
-    {"CARACT_PRO_QUEBRA_LIN", "CkCaractLinha", Tipo::Marca},
-    {"CARACT_PRO_ORDEM", "CkCaractOrdem", Tipo::Marca},
-    {"CARACT_PRO_VIEW_NOME", "ckCaractNome", Tipo::Marca},
-    {"CARACT_PRO_VOLUME", "ckCaractVolumes", Tipo::Marca},
-    {"SIMBOLO_MOEDA", "eMOEDA", Tipo::Texto},
-    {"SIMBOLO_PEDVENDA", "ePREFIXOped", Tipo::Texto},
-    {"TEXTO_FIXO", "eTextoFixo", Tipo::Texto},
-    {"EMP_CNPJ", "eEMPcnpj", Tipo::Texto},
-    {"EMP_FANTASIA", "eEMPFantasia", Tipo::Texto},
-    {"EMP_RAZAO", "eEMPRazao", Tipo::Texto},
-    {"EMP_ENDERECO", "eEMPEndereco", Tipo::Texto},
-    {"EMP_BAIRRO", "eEMPBairro", Tipo::Texto},
-    {"EMP_CIDADE", "eEMPCidade", Tipo::Texto},
-    {"EMP_CEP", "eEMPCep", Tipo::Texto},
-    {"EMP_TELEFONE", "eEMPtelefone", Tipo::Texto},
-    {"EMP_LOGOTIPO", "eEMPLogotipo", Tipo::Texto},
-    {"EMP_REDE1", "eEMPRede1", Tipo::Texto},
-    {"EMP_REDE2", "eEMPRede2", Tipo::Texto},
-    {"EMP_INSCR", "eEMPinscr", Tipo::Texto},
-    {"EMP_INSCRSUB", "eEMPinscrsub", Tipo::Texto},
-    {"PARCELAMENTO_TEXTO", "ePARCELAS_texto", Tipo::Texto},
-    {"PARCELAMENTO_QTD", "ePARCELAS", Tipo::Texto},
-    {"PRO_CARACT1", "eCARACT1", Tipo::Texto},
-    {"PRO_CARACT2", "eCARACT2", Tipo::Texto},
-    {"PRO_CARACT3", "eCARACT3", Tipo::Texto},
+// In the order they are read at each showing.
+const Chave kChaves[] = {
+    {"GERA_PDF", "ckCFGGeraPDF"},
+    {"LIMPA_BUFFER_ELGIN", "ckCFGbufferELGIN"},
+    {"CRIA_EAN_QUANDO_VAZIO", "ckCFGcriaEAN"},
+    {"APLICA_TABELA_VRPADRAO", "ckValorTabela"},
+    {"CALCULA_VALIDADE", "ckCalcValidade"},
+    {"GERA_LOTE", "ckGeraLote"},
+    {"MASCARAR_TABELA_PRECO", "ckMascTab"},
+    {"INIBIR_CASAS_DECIMAIS", "ckCasasDecimais"},
+    {"CARACT_PRO_QUEBRA_LIN", "CkCaractLinha"},
+    {"CARACT_PRO_ORDEM", "CkCaractOrdem"},
+    {"CARACT_PRO_VIEW_NOME", "ckCaractNome"},
+    {"CARACT_PRO_VOLUME", "ckCaractVolumes"},
+    {"SIMBOLO_MOEDA", "eMOEDA"},
+    {"SIMBOLO_PEDVENDA", "ePREFIXOped"},
+    {"TEXTO_FIXO", "eTextoFixo"},
+    {"EMP_CNPJ", "eEMPcnpj"},
+    {"EMP_FANTASIA", "eEMPFantasia"},
+    {"EMP_RAZAO", "eEMPRazao"},
+    {"EMP_ENDERECO", "eEMPEndereco"},
+    {"EMP_BAIRRO", "eEMPBairro"},
+    {"EMP_CIDADE", "eEMPCidade"},
+    {"EMP_CEP", "eEMPCep"},
+    {"EMP_TELEFONE", "eEMPtelefone"},
+    {"EMP_LOGOTIPO", "eEMPLogotipo"},
+    {"EMP_REDE1", "eEMPRede1"},
+    {"EMP_REDE2", "eEMPRede2"},
+    {"EMP_INSCR", "eEMPinscr"},
+    {"EMP_INSCRSUB", "eEMPinscrsub"},
+    {"PARCELAMENTO_TEXTO", "ePARCELAS_texto"},
+    {"PARCELAMENTO_QTD", "ePARCELAS"},
+    {"PRO_CARACT1", "eCARACT1"},
+    {"PRO_CARACT2", "eCARACT2"},
+    {"PRO_CARACT3", "eCARACT3"},
 };
 
-// The settings "Gravar configurações" writes after APP, in that order; the
-// instalment choice goes between the fixed text and the instalment texts.
-const Chave kGravadasAntes[] = {
-    {"LIMPA_BUFFER_ELGIN", "ckCFGbufferELGIN", Tipo::Marca},
-    {"APLICA_TABELA_VRPADRAO", "ckValorTabela", Tipo::Marca},
-    {"CALCULA_VALIDADE", "ckCalcValidade", Tipo::Marca},
-    {"GERA_LOTE", "ckGeraLote", Tipo::Marca},
-    {"CRIA_EAN_QUANDO_VAZIO", "ckCFGcriaEAN", Tipo::Marca},
-    {"MASCARAR_TABELA_PRECO", "ckMascTab", Tipo::Marca},
-    {"INIBIR_CASAS_DECIMAIS", "ckCasasDecimais", Tipo::Marca},
-    {"CARACT_PRO_QUEBRA_LIN", "CkCaractLinha", Tipo::Marca},
-    {"CARACT_PRO_ORDEM", "CkCaractOrdem", Tipo::Marca},
-    {"CARACT_PRO_VIEW_NOME", "ckCaractNome", Tipo::Marca},
-    {"CARACT_PRO_VOLUME", "ckCaractVolumes", Tipo::Marca},
-    {"SIMBOLO_MOEDA", "eMOEDA", Tipo::Texto},
-    {"SIMBOLO_PEDVENDA", "ePREFIXOped", Tipo::Texto},
-    {"TEXTO_FIXO", "eTextoFixo", Tipo::Texto},
+// What "Gravar configurações" writes, in that order: the account's name, the
+// keys of the tab (not GERA_PDF, which printing saves) and the instalment choice.
+const char* const kGravadas[] = {
+    "APP",
+    "LIMPA_BUFFER_ELGIN",
+    "APLICA_TABELA_VRPADRAO",
+    "CALCULA_VALIDADE",
+    "GERA_LOTE",
+    "CRIA_EAN_QUANDO_VAZIO",
+    "MASCARAR_TABELA_PRECO",
+    "INIBIR_CASAS_DECIMAIS",
+    "CARACT_PRO_QUEBRA_LIN",
+    "CARACT_PRO_ORDEM",
+    "CARACT_PRO_VIEW_NOME",
+    "CARACT_PRO_VOLUME",
+    "SIMBOLO_MOEDA",
+    "SIMBOLO_PEDVENDA",
+    "TEXTO_FIXO",
+    "PARCELAMENTO_OPCAO",
+    "PARCELAMENTO_TEXTO",
+    "PARCELAMENTO_QTD",
+    "EMP_CNPJ",
+    "EMP_FANTASIA",
+    "EMP_RAZAO",
+    "EMP_ENDERECO",
+    "EMP_BAIRRO",
+    "EMP_CIDADE",
+    "EMP_CEP",
+    "EMP_TELEFONE",
+    "EMP_LOGOTIPO",
+    "EMP_REDE1",
+    "EMP_REDE2",
+    "EMP_INSCR",
+    "EMP_INSCRSUB",
+    "PRO_CARACT1",
+    "PRO_CARACT2",
+    "PRO_CARACT3",
 };
-const Chave kGravadasDepois[] = {
-    {"PARCELAMENTO_TEXTO", "ePARCELAS_texto", Tipo::Texto},
-    {"PARCELAMENTO_QTD", "ePARCELAS", Tipo::Texto},
-    {"EMP_CNPJ", "eEMPcnpj", Tipo::Texto},
-    {"EMP_FANTASIA", "eEMPFantasia", Tipo::Texto},
-    {"EMP_RAZAO", "eEMPRazao", Tipo::Texto},
-    {"EMP_ENDERECO", "eEMPEndereco", Tipo::Texto},
-    {"EMP_BAIRRO", "eEMPBairro", Tipo::Texto},
-    {"EMP_CIDADE", "eEMPCidade", Tipo::Texto},
-    {"EMP_CEP", "eEMPCep", Tipo::Texto},
-    {"EMP_TELEFONE", "eEMPtelefone", Tipo::Texto},
-    {"EMP_LOGOTIPO", "eEMPLogotipo", Tipo::Texto},
-    {"EMP_REDE1", "eEMPRede1", Tipo::Texto},
-    {"EMP_REDE2", "eEMPRede2", Tipo::Texto},
-    {"EMP_INSCR", "eEMPinscr", Tipo::Texto},
-    {"EMP_INSCRSUB", "eEMPinscrsub", Tipo::Texto},
-    {"PRO_CARACT1", "eCARACT1", Tipo::Texto},
-    {"PRO_CARACT2", "eCARACT2", Tipo::Texto},
-    {"PRO_CARACT3", "eCARACT3", Tipo::Texto},
-};
+
+const Chave* achaChave(const char* nome) {
+    for (const Chave& k : kChaves)
+        if (qstrcmp(k.chave, nome) == 0) return &k;
+    return nullptr;
+}
 
 QString lerChave(const QString& chave) {
     return fLerINI(TEtiqNovoLogica::pIniEtiqueta(), pubAPP_KEY, chave);
@@ -169,10 +177,10 @@ void TEtiqNovoLogica::FormShow(const std::optional<TAnfitriaoEtq>& anfitriao) {
     c_.setItens(u"cbfamilia"_s, {u"-"_s});
     c_.setMarcado(u"ckNOTbarras"_s, false);
 
-    for (const Chave& k : kLidas) {
+    for (const Chave& k : kChaves) {
         const QString valor = lerChave(QString::fromLatin1(k.chave));
         const QString controle = QString::fromLatin1(k.controle);
-        if (k.tipo == Tipo::Marca)
+        if (k.marca())
             c_.setMarcado(controle, RetCheck(valor));
         else
             c_.setTexto(controle, valor);
@@ -267,17 +275,17 @@ void TEtiqNovoLogica::labConfigGRAVAClick() {
         }
     }
 
-    auto grava = [&](const Chave& k) {
+    auto valor = [&](const char* nome) -> QString {
+        if (qstrcmp(nome, "APP") == 0) return pubAPP_NOME.toUpper();
+        if (qstrcmp(nome, "PARCELAMENTO_OPCAO") == 0)
+            return QString::number(c_.indice(u"cbParcela"_s));
+        const Chave& k = *achaChave(nome);
         const QString controle = QString::fromLatin1(k.controle);
-        pGravaConfig(QString::fromLatin1(k.chave),
-                     k.tipo == Tipo::Marca ? (c_.marcado(controle) ? u"SIM"_s : u"NAO"_s)
-                                           : c_.texto(controle));
+        if (k.marca()) return c_.marcado(controle) ? u"SIM"_s : u"NAO"_s;
+        return c_.texto(controle);
     };
     try {
-        pGravaConfig(u"APP"_s, pubAPP_NOME.toUpper());
-        for (const Chave& k : kGravadasAntes) grava(k);
-        pGravaConfig(u"PARCELAMENTO_OPCAO"_s, QString::number(c_.indice(u"cbParcela"_s)));
-        for (const Chave& k : kGravadasDepois) grava(k);
+        for (const char* nome : kGravadas) pGravaConfig(QString::fromLatin1(nome), valor(nome));
     } catch (const IniWriteError& e) {
         ShowMessage(e.text());
         return;

@@ -139,6 +139,12 @@ private:
     // when the work changes the order; the cursor ends on the first row.
     void paraCadaLinha(const std::function<void()>& trabalho, bool aPartirDaAtual = false);
 
+    // Fills a lookup combo from the ERP: the placeholder, then one item per
+    // record that `aceita` takes (every record when unset).
+    void listaNoCombo(const QString& combo, const QString& primeiro, const QString& espera,
+                      const std::function<std::unique_ptr<TClientDataSet>()>& busca,
+                      const QString& campoNome, const QString& campoCodigo,
+                      const std::function<bool(const TClientDataSet&)>& aceita);
     // Search steps.
     void pesquisa();
     void carregaPorTipo();

@@ -285,26 +285,22 @@ bool TEtiqNovoLogica::consultaTransportadora() {
 
 void TEtiqNovoLogica::consultaProjetoVendedor() {
     // The names are a help on the label; a failed lookup keeps what the box shows.
-    const QString projeto = c_.texto(u"entPROJETO_Omie"_s);
-    if (fCodigoInformado(projeto)) {
+    using Consulta = ListaNomeValor (*)(qint64, const QString&, const QString&);
+    auto nome = [&](const char* codigo, const char* espera, Consulta consulta, const char* caixa,
+                    int tamanho) {
+        const QString texto = c_.texto(QString::fromLatin1(codigo));
+        if (!fCodigoInformado(texto)) return;
         try {
-            esperaTexto(u"Consultando dados de projeto"_s, 1, 1);
+            esperaTexto(QString::fromLatin1(espera), 1, 1);
             const ListaNomeValor l =
-                fGetProjetoJSON(StrToInt64Def(projeto.trimmed(), 0), pubAPP_KEY, pubAPP_SECRET);
-            if (!l.contains(u"erro"_s)) c_.setTexto(u"entPROJETO"_s, l.value(u"nome"_s).left(200));
+                consulta(StrToInt64Def(texto.trimmed(), 0), pubAPP_KEY, pubAPP_SECRET);
+            if (!l.contains(u"erro"_s))
+                c_.setTexto(QString::fromLatin1(caixa), l.value(u"nome"_s).left(tamanho));
         } catch (const std::exception&) {
         }
-    }
-    const QString vendedor = c_.texto(u"entVENDEDOR_omie"_s);
-    if (fCodigoInformado(vendedor)) {
-        try {
-            esperaTexto(u"Consultando dados de vendedor"_s, 1, 1);
-            const ListaNomeValor l =
-                fGetVendedorJSON(StrToInt64Def(vendedor.trimmed(), 0), pubAPP_KEY, pubAPP_SECRET);
-            if (!l.contains(u"erro"_s)) c_.setTexto(u"entVENDEDOR"_s, l.value(u"nome"_s));
-        } catch (const std::exception&) {
-        }
-    }
+    };
+    nome("entPROJETO_Omie", "Consultando dados de projeto", &fGetProjetoJSON, "entPROJETO", 200);
+    nome("entVENDEDOR_omie", "Consultando dados de vendedor", &fGetVendedorJSON, "entVENDEDOR", -1);
 }
 
 void TEtiqNovoLogica::carimbaLinhas() {

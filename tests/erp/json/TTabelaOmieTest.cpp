@@ -168,7 +168,7 @@ TEST(TTabelaOmie, ProductPagesFromTheSimulator) {
     EXPECT_EQ(fOmiePaginas(c).paginasLidas, 2);
     TClientDataSet ds;
     t.PreencheDataSet(ds, {});
-    EXPECT_EQ(ds.RecordCount(), 2);
+    EXPECT_EQ(ds.RecordCount(), 3);  // the fixture's active products
     EXPECT_EQ(fCDSValor(&ds, QStringLiteral("descricao")),
               QStringLiteral("Cabo Azul Flexível 2 m"));
     EXPECT_EQ(fCDSValor(&ds, QStringLiteral("valor_unitario")), QStringLiteral("10.50"));

@@ -3,12 +3,15 @@
 #include <QFileInfo>
 
 #include "core/UFuncoesIni.h"
+#include "labels/EtqBanco.h"
+#include "labels/LayoutEtq.h"
 #include "labels/app/EtiquetaTeste.h"
 #include "platform/ini/IniFile.h"
 
 using namespace zefra;
 using namespace zefra::test;
 using erpsim::faultReply;
+using namespace zefra::unit_literals;
 
 namespace {
 
@@ -201,4 +204,29 @@ TEST_F(Config, HelpTabAndTheWayBack) {
     EXPECT_FALSE(TEtiqNovoLogica::EhLayoutUsuario("[meu] Prateleira"));
     EXPECT_FALSE(TEtiqNovoLogica::EhLayoutUsuario("[Meu]Prateleira"));
     EXPECT_EQ(TEtiqNovoLogica::EtqBanco(), pubPATH + "ZFetiq.dat");
+}
+
+TEST_F(Config, TheLayoutComboListsTheStoresLayoutsSorted) {
+    abre();
+    EXPECT_TRUE(c.itens("cbLayout").isEmpty());  // no store yet, and none is made
+    EXPECT_FALSE(QFileInfo::exists(TEtiqNovoLogica::EtqBanco()));
+    int ids[2] = {0, 0};
+    {
+        TEtqBanco banco(TEtiqNovoLogica::EtqBanco());
+        int i = 0;
+        for (const char* nome : {"prateleira", "Caixa"}) {
+            TLayoutEtq layout;
+            layout.Nome = QString::fromLatin1(nome);
+            layout.Larg = 40_mm;
+            layout.Alt = 25_mm;
+            layout.Colunas = 1;
+            banco.SalvaLayout(layout);
+            ids[i++] = layout.Id;
+        }
+    }
+    l->FormCreate();
+    EXPECT_EQ(c.itens("cbLayout"), (QStringList{"[Meu] Caixa", "[Meu] prateleira"}));
+    EXPECT_EQ(c.dadoItem("cbLayout", 0), ids[1]);
+    EXPECT_EQ(c.dadoItem("cbLayout", 1), ids[0]);
+    EXPECT_EQ(c.indice("cbLayout"), -1);
 }

@@ -2,6 +2,7 @@
 // Escape key, the grids, and the hand-over from the packing check.
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -118,6 +119,16 @@ TEST_F(Janela, OpensWithItsPanelsPagesAndGrid) {
     grade->horizontalHeader()->sectionClicked(2);
     EXPECT_EQ(dm.CDSProduto->IndexName(), "PROCODIGO_INV");
     EXPECT_EQ(dm.CDSProduto->FieldByName("PROcodigo").AsString(), "PRD00002");
+
+    // No row is deleted or added from the keyboard: those keys never reach the grid.
+    for (const auto& [tecla, engolida] :
+         {std::pair{Qt::Key_Delete, true}, {Qt::Key_Insert, true}, {Qt::Key_Up, false}}) {
+        QKeyEvent evento(QEvent::KeyPress, tecla, Qt::NoModifier);
+        evento.setAccepted(false);
+        const bool filtrada = static_cast<QObject&>(j).eventFilter(grade, &evento);
+        EXPECT_EQ(filtrada, engolida) << tecla;
+    }
+    EXPECT_EQ(dm.CDSProduto->RecordCount(), 2);
     EXPECT_TRUE(erp.env.dialogs.messages().isEmpty());
 }
 
