@@ -65,6 +65,12 @@ protected:
     }
 
     void clickModule(TFPrincipal& window, int index) { window.rgModulo()->button(index)->click(); }
+    // A billing stage stored for the account, so that the packing window
+    // opens on its work page instead of asking the ERP for the stages.
+    void packingConfigured(const QString& key) {
+        fGravarINI(pubARQ_CONFIG, key, QStringLiteral("PACK_NOVA_ETAPA_PEDIDO"),
+                   QStringLiteral("50 CONFERIDO"));
+    }
 
     zefra::test::TestProgramFolder folder;
     FakeLauncherData data;
@@ -228,6 +234,7 @@ TEST_F(Launcher, BackupReminderOnCloseMondayFrom16h) {
 
 TEST_F(Launcher, PackingVariableHoldsTheWindowOnlyWhileItExists) {
     data.rows = {account(QStringLiteral("LOJA"), QStringLiteral("3812"))};
+    packingConfigured(QStringLiteral("3812"));
     auto window = shown();
     for (int run = 1; run <= 2; ++run) {  // the same module twice in a row
         bool seen = false;
@@ -248,6 +255,7 @@ TEST_F(Launcher, PackingVariableHoldsTheWindowOnlyWhileItExists) {
 
 TEST_F(Launcher, EveryModuleOpensItsWindow) {
     data.rows = {account(QStringLiteral("LOJA"), QStringLiteral("3812"))};
+    packingConfigured(QStringLiteral("3812"));
     auto window = shown();
     struct Case {
         int index;

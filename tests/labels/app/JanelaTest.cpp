@@ -53,6 +53,9 @@ protected:
         packing = std::make_unique<TFAppPacking>();
         FAppPacking = packing.get();
         packing->DoCreate();
+        // Only what the label window does counts below.
+        erp.env.sim.clearRequests();
+        erp.env.dialogs.clear();
         packing->eNumPedido()->setText("1287");
         for (int v : volumes)
             packing->CDSVolumes()->AppendRecord({"2485870", "PRD00001", v, 1, "Cabo"});

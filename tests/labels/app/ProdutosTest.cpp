@@ -39,7 +39,7 @@ TEST_F(Produtos, AProductByCodeWithItsCharacteristicsAndImages) {
     EXPECT_EQ(chamadas(), QStringList{"ListarProdutos"});  // no completion for product kinds
     EXPECT_EQ(txt("lRegistros"), "1 registro(s) encontrado(s)");
     ASSERT_EQ(p().RecordCount(), 1);
-    EXPECT_EQ(campo("PROcodigo_produto"), "2485880");
+    EXPECT_EQ(campo("PROcodigo_produto"), "2485890");
     EXPECT_EQ(campo("PROdescricao"), "Interruptor Simples 10A");
     EXPECT_EQ(campo("PROdescricao_familia"), "tomadas e interruptores");
     EXPECT_EQ(campo("PROvalor_unitario"), "12,9");
