@@ -178,7 +178,8 @@ bool TColetor::ProdutosGerarCSV() {
     dm_.PConnectDB();
     DbQuery& q = *dm_.ZQuery;
     q.Close();
-    q.setSQL(QStringLiteral("select * from produto_coletor order by descricao"));
+    // The table's name as it was created: MySQL on Linux tells the cases apart.
+    q.setSQL(QStringLiteral("select * from PRODUTO_COLETOR order by DESCRICAO"));
     q.Open();
     QStringList lines{QStringLiteral("Codigo;EAN;Descricao;")};
     for (q.First(); !q.Eof(); q.Next())
