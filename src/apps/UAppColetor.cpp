@@ -104,8 +104,8 @@ TFAppColetor::~TFAppColetor() = default;
 void TFAppColetor::setupGrids() {
     auto* arq = new ArquivoModel(coletor_->CDSArq(), this, this);
     arq->setReadOnly(true);
-    arq->setColumns({column("IMP_CODIGO", "Cód Importado", kAzulCeu, 90),
-                     column("IMP_QUANTIDADE", "Qtd Importada", kAzulCeu, 70),
+    arq->setColumns({column("IMP_CODIGO", "Cód Importado", kAzulCeu, 100),
+                     column("IMP_QUANTIDADE", "Qtd Importada", kAzulCeu, 95),
                      column("CODIGO", "Código Omie", QColor(), 90),
                      column("CODIGO_OMIE", "Cód Interno Omie", QColor(), 90),
                      column("STATUS", "STATUS", QColor(), 200)});
@@ -113,19 +113,25 @@ void TFAppColetor::setupGrids() {
     auto* itens = new DataSetModel(coletor_->CDSItens(), this);
     itens->setReadOnly(true);
     itens->setColumns({column("codigo", "Código", QColor(), 90),
-                       column("descricao", "Descrição", QColor(), 220),
-                       column("saldo_estoque", "Estoque atual", kAzulCeu, 70),
-                       column("qtd_coletada", "Qtd Coletada", kFaceBotao, 70),
-                       column("qtd_diferenca", "Diferença", kAmarelo, 70),
+                       column("descricao", "Descrição", QColor(), 250),
+                       column("saldo_estoque", "Estoque atual", kAzulCeu, 90),
+                       column("qtd_coletada", "Qtd Coletada", kFaceBotao, 90),
+                       column("qtd_diferenca", "Diferença", kAmarelo, 75),
                        column("dar_entrada", "(+) Entrada", QColor(), 70),
                        column("dar_saida", "(-) Saída", QColor(), 70),
-                       column("saldo_apos_processar", "Estoque futuro", kAzulCeu, 70),
+                       column("saldo_apos_processar", "Estoque futuro", kAzulCeu, 100),
                        column("ean", "EAN", QColor(), 100),
                        column("status", "Status processamento", kInfo, 220),
                        column("IMP_CODIGO", "Cód. Importado Coletor", QColor(), 90),
                        column("codomie_ajuste", "Cód Ajuste Estoque Omie", kPrata, 90),
                        column("codigo_omie", "Cód Interno Produto Omie", kPrata, 90)});
     itens->attachView(ui_->dbGridpsq);
+    // The action narrows a column to 1 pixel, in effect hiding it.
+    ui_->dbGridpsq->horizontalHeader()->setMinimumSectionSize(1);
+    for (QTableView* grid : {ui_->DBGridColetor, ui_->dbGridpsq}) {
+        grid->setWordWrap(false);
+        grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
+    }
     connect(ui_->DBGridColetor->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int c) { DBGridColetorTitleClick(c); });
     connect(ui_->dbGridpsq->horizontalHeader(), &QHeaderView::sectionClicked, this,

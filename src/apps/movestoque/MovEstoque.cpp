@@ -109,12 +109,15 @@ Pesquisa TMovEstoque::pPesquisaProduto(const QString& codigo, const QString& qua
     }
 
     ListaNomeValor produto = fGetProduto(0, codigo, QString());
-    if (Empty(produto.value(QStringLiteral("descricao")))) produto = fGetProduto(0, QString(), codigo);
+    QString erro = pubSOAPUltimoErro;
+    if (Empty(produto.value(QStringLiteral("descricao")))) {
+        produto = fGetProduto(0, QString(), codigo);
+        if (erro.isEmpty()) erro = pubSOAPUltimoErro;
+    }
     if (Empty(produto.value(QStringLiteral("descricao")))) {
         // A lookup that failed is not a product that does not exist.
-        if (!pubSOAPUltimoErro.isEmpty())
-            ShowMessage(QStringLiteral("Não foi possível consultar o produto no Omie:\n\n") +
-                        pubSOAPUltimoErro);
+        if (!erro.isEmpty())
+            ShowMessage(QStringLiteral("Não foi possível consultar o produto no Omie:\n\n") + erro);
         else
             ShowMessage(QStringLiteral("Produto não encontrado"));
         return Pesquisa::NaoEncontrado;
