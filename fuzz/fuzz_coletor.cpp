@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     layout.colQuantidade = 1 + (data[0] >> 4 & 3);
     layout.colCusto = data[1] & 3;
     layout.semQuantidade = data[1] & 4;
-    const QByteArray bytes(reinterpret_cast<const char*>(data + 2), static_cast<qsizetype>(size - 2));
+    const QByteArray bytes(reinterpret_cast<const char*>(data + 2),
+                           static_cast<qsizetype>(size - 2));
     const QStringList lines = fLinhasColetor(fTextoArquivoColetor(bytes));
     const LeituraArquivo l = fLerLinhasColetor(lines, layout);
     confere(l.linhas == lines.size());

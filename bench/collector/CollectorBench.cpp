@@ -66,11 +66,11 @@ void fillSimulator(erpsim::SoapSimulator& soap) {
     QByteArray products = "<r>", positions = "<r>";
     for (int i = 0; i < kProducts; ++i) {
         products += "<produto_servico_cadastro><codigo_produto>" + QByteArray::number(100000 + i) +
-                    "</codigo_produto><codigo>" + code(i).toUtf8() + "</codigo><descricao>Produto " +
-                    QByteArray::number(i) + "</descricao><ean>" + ean(i).toUtf8() +
-                    "</ean><inativo>N</inativo></produto_servico_cadastro>";
-        positions += "<produtos><nCodProd>" + QByteArray::number(100000 + i) + "</nCodProd><nSaldo>" +
-                     (i < kDifferences ? "4" : "5") +
+                    "</codigo_produto><codigo>" + code(i).toUtf8() +
+                    "</codigo><descricao>Produto " + QByteArray::number(i) + "</descricao><ean>" +
+                    ean(i).toUtf8() + "</ean><inativo>N</inativo></produto_servico_cadastro>";
+        positions += "<produtos><nCodProd>" + QByteArray::number(100000 + i) +
+                     "</nCodProd><nSaldo>" + (i < kDifferences ? "4" : "5") +
                      "</nSaldo><nCMC>2.5</nCMC><codigo_local_estoque>4152890</codigo_local_estoque>"
                      "</produtos>";
     }
@@ -111,7 +111,8 @@ void pages(Ask&& ask) {
     for (int page = 1, total = 1; page <= total; ++page) total = int(ask(page));
 }
 
-double baseline(const QString& file, erpsim::SoapSimulator& soap, std::map<QString, double>& stage) {
+double baseline(const QString& file, erpsim::SoapSimulator& soap,
+                std::map<QString, double>& stage) {
     QElapsedTimer all, t;
     all.start();
 
@@ -261,14 +262,16 @@ int main(int argc, char** argv) {
     {
         erpsim::SoapSimServer sim;
         fillSimulator(sim.soap());
-        test::ScopedErpEndpoint endpoint(sim.server().baseAddress(), erpsim::ErpSimulator::caFile());
+        test::ScopedErpEndpoint endpoint(sim.server().baseAddress(),
+                                         erpsim::ErpSimulator::caFile());
         oursTotal = collector(file, ours, posted);
         soap::closeSoapConnection();
     }
     {
         erpsim::SoapSimServer sim;
         fillSimulator(sim.soap());
-        test::ScopedErpEndpoint endpoint(sim.server().baseAddress(), erpsim::ErpSimulator::caFile());
+        test::ScopedErpEndpoint endpoint(sim.server().baseAddress(),
+                                         erpsim::ErpSimulator::caFile());
         bareTotal = baseline(file, sim.soap(), bare);
         soap::closeSoapConnection();
     }

@@ -85,17 +85,15 @@ TFAppColetor::TFAppColetor(QWidget* parent)
         e->setValidator(digits(this, 3));
     setupGrids();
     setupLinks();
-    connect(ui_->bOpenFile, &QToolButton::clicked, this, [this] {
-        runHandler("bOpenFileClick", [this] { bOpenFileClick(); });
-    });
-    connect(ui_->CheckQuebraColuna, &QCheckBox::clicked, this, [this] { CheckQuebraColunaClick(); });
+    connect(ui_->bOpenFile, &QToolButton::clicked, this,
+            [this] { runHandler("bOpenFileClick", [this] { bOpenFileClick(); }); });
+    connect(ui_->CheckQuebraColuna, &QCheckBox::clicked, this,
+            [this] { CheckQuebraColunaClick(); });
     connect(ui_->ComboAcao, &QComboBox::activated, this, [this] { ComboAcaoChange(); });
-    connect(ui_->comboFiltro, &QComboBox::activated, this, [this] {
-        runHandler("comboFiltroChange", [this] { comboFiltroChange(); });
-    });
-    connect(ui_->bAtualizarOmie, &QPushButton::clicked, this, [this] {
-        runHandler("bAtualizarOmieClick", [this] { bAtualizarOmieClick(); });
-    });
+    connect(ui_->comboFiltro, &QComboBox::activated, this,
+            [this] { runHandler("comboFiltroChange", [this] { comboFiltroChange(); }); });
+    connect(ui_->bAtualizarOmie, &QPushButton::clicked, this,
+            [this] { runHandler("bAtualizarOmieClick", [this] { bAtualizarOmieClick(); }); });
     ui_->eDataAjuste->installEventFilter(this);
 }
 
@@ -112,19 +110,18 @@ void TFAppColetor::setupGrids() {
     arq->attachView(ui_->DBGridColetor);
     auto* itens = new DataSetModel(coletor_->CDSItens(), this);
     itens->setReadOnly(true);
-    itens->setColumns({column("codigo", "Código", QColor(), 90),
-                       column("descricao", "Descrição", QColor(), 250),
-                       column("saldo_estoque", "Estoque atual", kAzulCeu, 90),
-                       column("qtd_coletada", "Qtd Coletada", kFaceBotao, 90),
-                       column("qtd_diferenca", "Diferença", kAmarelo, 75),
-                       column("dar_entrada", "(+) Entrada", QColor(), 70),
-                       column("dar_saida", "(-) Saída", QColor(), 70),
-                       column("saldo_apos_processar", "Estoque futuro", kAzulCeu, 100),
-                       column("ean", "EAN", QColor(), 100),
-                       column("status", "Status processamento", kInfo, 220),
-                       column("IMP_CODIGO", "Cód. Importado Coletor", QColor(), 90),
-                       column("codomie_ajuste", "Cód Ajuste Estoque Omie", kPrata, 90),
-                       column("codigo_omie", "Cód Interno Produto Omie", kPrata, 90)});
+    itens->setColumns(
+        {column("codigo", "Código", QColor(), 90), column("descricao", "Descrição", QColor(), 250),
+         column("saldo_estoque", "Estoque atual", kAzulCeu, 90),
+         column("qtd_coletada", "Qtd Coletada", kFaceBotao, 90),
+         column("qtd_diferenca", "Diferença", kAmarelo, 75),
+         column("dar_entrada", "(+) Entrada", QColor(), 70),
+         column("dar_saida", "(-) Saída", QColor(), 70),
+         column("saldo_apos_processar", "Estoque futuro", kAzulCeu, 100),
+         column("ean", "EAN", QColor(), 100), column("status", "Status processamento", kInfo, 220),
+         column("IMP_CODIGO", "Cód. Importado Coletor", QColor(), 90),
+         column("codomie_ajuste", "Cód Ajuste Estoque Omie", kPrata, 90),
+         column("codigo_omie", "Cód Interno Produto Omie", kPrata, 90)});
     itens->attachView(ui_->dbGridpsq);
     // The action narrows a column to 1 pixel, in effect hiding it.
     ui_->dbGridpsq->horizontalHeader()->setMinimumSectionSize(1);
@@ -342,8 +339,8 @@ void TFAppColetor::pMsgTela(const QString& text, int current, int total) {
         panel->clear();
     } else {
         panel->setFixedHeight(35);
-        panel->setText(total > 1 ? QStringLiteral("%1 ( %2 de %3 )").arg(text).arg(current).arg(total)
-                                 : text);
+        panel->setText(
+            total > 1 ? QStringLiteral("%1 ( %2 de %3 )").arg(text).arg(current).arg(total) : text);
     }
     // Every step lets the window repaint; a long loop does so a few times a second.
     const quint64 now = appClock().tickCount();
@@ -419,37 +416,32 @@ void TFAppColetor::labResumoClick() {
     MostrarMemo(&memo);
 }
 
-void TFAppColetor::Label1Click() {
+void TFAppColetor::exportar(const std::function<void()>& export_) {
+    // A file that cannot be written is reported by the caller; the panel goes.
     try {
-        coletor_->pExportarPlanilha(*coletor_->CDSArq());
+        export_();
     } catch (...) {
         pMsgTela(QString());
         throw;
     }
+}
+
+void TFAppColetor::Label1Click() {
+    exportar([this] { coletor_->pExportarPlanilha(*coletor_->CDSArq()); });
 }
 
 void TFAppColetor::LabDadosCSVClick() {
-    try {
-        coletor_->pExportarPlanilha(*coletor_->CDSItens());
-    } catch (...) {
-        pMsgTela(QString());
-        throw;
-    }
+    exportar([this] { coletor_->pExportarPlanilha(*coletor_->CDSItens()); });
 }
 
 void TFAppColetor::LabProdutosCSVClick() {
-    try {
-        coletor_->ProdutosGerarCSV();
-    } catch (...) {
-        pMsgTela(QString());
-        throw;
-    }
+    exportar([this] { coletor_->ProdutosGerarCSV(); });
 }
 
 void TFAppColetor::bAtualizarOmieClick() {
-    coletor_->bAtualizarOmie(ui_->eDataAjuste->text(), ui_->ComboAcao->currentIndex(),
-                             ui_->cbLocais->currentIndex() >= 0 ? ui_->cbLocais->currentText()
-                                                                : QString());
+    coletor_->bAtualizarOmie(
+        ui_->eDataAjuste->text(), ui_->ComboAcao->currentIndex(),
+        ui_->cbLocais->currentIndex() >= 0 ? ui_->cbLocais->currentText() : QString());
 }
 
 }  // namespace zefra

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QHash>
+#include <functional>
 #include <memory>
 
 #include "apps/AppSettings.h"
@@ -68,6 +69,7 @@ private:
     coletor::PedidoLeitura pedido() const;
     void mostrarContadores();
     void setTabs(bool config);
+    void exportar(const std::function<void()>& export_);
 
     std::unique_ptr<Ui::TFAppColetor> ui_;
     coletor::TColetor* coletor_;

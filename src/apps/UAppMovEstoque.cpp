@@ -24,8 +24,7 @@ class MovimentoModel : public DataSetModel {
 public:
     using DataSetModel::DataSetModel;
     QVariant data(const QModelIndex& index, int role) const override {
-        if (role == Qt::TextAlignmentRole && index.column() == 0)
-            return int(Qt::AlignCenter);
+        if (role == Qt::TextAlignmentRole && index.column() == 0) return int(Qt::AlignCenter);
         return DataSetModel::data(index, role);
     }
 };
@@ -57,12 +56,10 @@ TFAppMovEstoque::TFAppMovEstoque(QWidget* parent)
             [this](int c) { DoubleClickTitleGrid(ui_->DBGrid, c); });
     // Only the type box locks the options; the location is chosen beside it.
     connect(ui_->cbTipoMOV, &QComboBox::activated, this, [this] { cbTipoMOVChange(); });
-    connect(ui_->bConcluir, &QPushButton::clicked, this, [this] {
-        runHandler("bConcluirClick", [this] { bConcluirClick(); });
-    });
-    connect(ui_->bNovoMovimento, &QPushButton::clicked, this, [this] {
-        runHandler("bNovoMovimentoClick", [this] { bNovoMovimentoClick(); });
-    });
+    connect(ui_->bConcluir, &QPushButton::clicked, this,
+            [this] { runHandler("bConcluirClick", [this] { bConcluirClick(); }); });
+    connect(ui_->bNovoMovimento, &QPushButton::clicked, this,
+            [this] { runHandler("bNovoMovimentoClick", [this] { bNovoMovimentoClick(); }); });
     ui_->eCODIGO->installEventFilter(this);
 }
 
@@ -180,7 +177,7 @@ void TFAppMovEstoque::bConcluirClick() {
 
 void TFAppMovEstoque::pProcessarMovimentos() {
     const auto tipo = ui_->cbTipoMOV->currentIndex() == movestoque::tmSaida ? movestoque::tmSaida
-                                                                             : movestoque::tmEntrada;
+                                                                            : movestoque::tmEntrada;
     movimento_->pProcessarMovimentos(tipo, ui_->eDataPsq->date(),
                                      ui_->cbLocalEstoque->currentData().toLongLong());
     status(QStringLiteral("DESTROY"));

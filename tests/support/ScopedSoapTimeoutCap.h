@@ -21,7 +21,8 @@ public:
     ScopedSoapTimeoutCap& operator=(const ScopedSoapTimeoutCap&) = delete;
 
     soap::SoapPostReply post(const soap::SoapPost& request) override {
-        asked.push_back({request.connectTimeoutMs, request.sendTimeoutMs, request.receiveTimeoutMs});
+        asked.push_back(
+            {request.connectTimeoutMs, request.sendTimeoutMs, request.receiveTimeoutMs});
         soap::SoapPost capped = request;
         for (int* t : {&capped.connectTimeoutMs, &capped.sendTimeoutMs, &capped.receiveTimeoutMs})
             *t = *t == 0 ? capMs_ : std::min(*t, capMs_);

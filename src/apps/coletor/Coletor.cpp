@@ -53,7 +53,8 @@ void defineItens(TClientDataSet& ds) {
 }
 
 void formatQuantities(TClientDataSet& ds, std::initializer_list<const char*> names) {
-    for (const char* n : names) ds.FieldByName(QString::fromLatin1(n)).setDisplayFormat(kFormatoQuantidade);
+    for (const char* n : names)
+        ds.FieldByName(QString::fromLatin1(n)).setDisplayFormat(kFormatoQuantidade);
 }
 
 }  // namespace
@@ -114,8 +115,7 @@ std::optional<RecusaLeitura> fConferirLeitura(const PedidoLeitura& p) {
         return recusa(QStringLiteral(
             "Informe na configuração do layout a coluna da quantidade (um número a partir de 1)"));
     const std::optional<QDate> data = TryStrToDate(p.data.trimmed());
-    if (!data)
-        return recusa(QStringLiteral("Informe uma data válida para processamento"));
+    if (!data) return recusa(QStringLiteral("Informe uma data válida para processamento"));
     if (*data > appClock().now().date())
         return recusa(QStringLiteral("Data de ajuste não pode ser maior que o dia de hoje"));
     return std::nullopt;
@@ -185,8 +185,9 @@ bool TColetor::LendoDados(const PedidoLeitura& pedido) {
     pMsgTela(QStringLiteral("Criando tabelas temporárias"));
     dm_.PConnectDB();
     if (!dm_.ZConnect->Connected()) {
-        ShowMessage(QStringLiteral("Sem conexão com o banco de dados local: a leitura não foi "
-                                   "feita."));
+        ShowMessage(
+            QStringLiteral("Sem conexão com o banco de dados local: a leitura não foi "
+                           "feita."));
         return false;
     }
     pCriarTabelasColetor(dm_);

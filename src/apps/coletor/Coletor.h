@@ -33,8 +33,8 @@ const QStringList& fTextosAcao();
 const QStringList& fTextosFiltro();
 
 // The row statuses the comparison and the posting write.
-extern const QString kNaoLocalizado;   // file row matched no product
-extern const QString kCustoInvalido;   // no positive unit cost
+extern const QString kNaoLocalizado;    // file row matched no product
+extern const QString kCustoInvalido;    // no positive unit cost
 extern const QString kExcessoConexoes;  // the ERP's rate limit
 
 // An active stock location of the ERP.
@@ -161,6 +161,7 @@ private:
     };
 
     void pMsgTela(const QString& text, int current = 0, int total = 0);
+    QString pPedirArquivo(const QString& filter, const QString& defaultExt);
     void pPreencherArquivo(const std::vector<ItemArquivo>& itens);
     bool pLerProdutosColetados(const PedidoLeitura& pedido);
     bool pCarregarProdutos();

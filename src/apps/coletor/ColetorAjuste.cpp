@@ -18,7 +18,8 @@ namespace {
 
 // What a failed call leaves in the row's status.
 QString failureStatus(const std::exception& e) {
-    if (const auto* http = dynamic_cast<const soap::ESOAPHttpError*>(&e); http && http->status() == 429)
+    if (const auto* http = dynamic_cast<const soap::ESOAPHttpError*>(&e);
+        http && http->status() == 429)
         return kExcessoConexoes;
     const QString text = QString::fromUtf8(e.what());
     if (text.startsWith(QLatin1String("Too Many Requests"))) return kExcessoConexoes;
@@ -105,8 +106,8 @@ void TColetor::pAjustarLinha(const QString& data, int acao, qint64 local) {
     }
     const bool entrada = field("dar_entrada").AsCurrency() > Currency();
     const QString tipo = entrada ? QStringLiteral("ENT") : QStringLiteral("SAI");
-    const Currency quantidade = entrada ? field("dar_entrada").AsCurrency()
-                                        : field("dar_saida").AsCurrency();
+    const Currency quantidade =
+        entrada ? field("dar_entrada").AsCurrency() : field("dar_saida").AsCurrency();
     const QString valor = Currency::fromDouble(Arredondar(custo.toDouble(), 2)).toPlainString();
 
     estoque_mov_ajuste_cadastro request;
@@ -116,10 +117,10 @@ void TColetor::pAjustarLinha(const QString& data, int acao, qint64 local) {
     request.Settipo(tipo);
     request.Setquan(std::make_unique<TXSDecimal>(quantidade.toPlainString()));
     request.Setvalor(std::make_unique<TXSDecimal>(valor));
-    request.Setobs(QStringLiteral("AJUSTE VIA COLETOR (") + fTextosAcao().value(acao) +
-                   QStringLiteral(") Qtd Contada: ") + CurrToStr(field("qtd_coletada").AsCurrency()) +
-                   QStringLiteral(" - Saldo anterior: ") +
-                   CurrToStr(field("saldo_estoque").AsCurrency()));
+    request.Setobs(
+        QStringLiteral("AJUSTE VIA COLETOR (") + fTextosAcao().value(acao) +
+        QStringLiteral(") Qtd Contada: ") + CurrToStr(field("qtd_coletada").AsCurrency()) +
+        QStringLiteral(" - Saldo anterior: ") + CurrToStr(field("saldo_estoque").AsCurrency()));
     request.Setorigem(QStringLiteral("AJU"));
 
     InserirChave();
@@ -141,19 +142,20 @@ void TColetor::pAjustarLinha(const QString& data, int acao, qint64 local) {
     } else {
         // Refused: the row keeps no adjustment and counts as not posted.
         const QString why = reply->descricao_status().trimmed();
-        field("status").setAsString(
-            (why.isEmpty() ? QStringLiteral("Ajuste recusado pelo Omie (código %1)")
-                                 .arg(reply->codigo_status())
-                           : why)
-                .left(100));
+        field("status").setAsString((why.isEmpty()
+                                         ? QStringLiteral("Ajuste recusado pelo Omie (código %1)")
+                                               .arg(reply->codigo_status())
+                                         : why)
+                                        .left(100));
     }
     itens.Post();
 }
 
 QString TColetor::fNomeLog(const QDateTime& when) {
-    const QString digits = OnlyDigit(DateToStr(when.date()) +
-                                     FormatDateTime(QStringLiteral("hh:nn:ss"), when));
-    return pubPATH + QStringLiteral("_LOG_ajuste_estoque_coletor_") + digits + QStringLiteral(".csv");
+    const QString digits =
+        OnlyDigit(DateToStr(when.date()) + FormatDateTime(QStringLiteral("hh:nn:ss"), when));
+    return pubPATH + QStringLiteral("_LOG_ajuste_estoque_coletor_") + digits +
+           QStringLiteral(".csv");
 }
 
 void TColetor::GerarCSV(const QString& fileName) {

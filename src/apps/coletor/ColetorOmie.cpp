@@ -28,8 +28,9 @@ QString failureText(const std::exception& e) {
 
 // "(página 2 de 3)", or "(página 1)" while the total is not known.
 QString pagina(int page, qint64 total) {
-    return total >= kPaginaLimite || total <= 0 ? QStringLiteral("(página %1)").arg(page)
-                                                : QStringLiteral("(página %1 de %2)").arg(page).arg(total);
+    return total >= kPaginaLimite || total <= 0
+               ? QStringLiteral("(página %1)").arg(page)
+               : QStringLiteral("(página %1 de %2)").arg(page).arg(total);
 }
 
 void pararLeitura(const QString& what) {
@@ -56,8 +57,9 @@ bool paginar(const QString& progressText, const QString& what,
                 return false;
             }
         } catch (const EDatabaseError& e) {
-            pararLeitura(QStringLiteral("Falha ao gravar %1 do Omie na tabela PRODUTO_OMIE %2:\n\n%3")
-                             .arg(what, pagina(page, total), e.text()));
+            pararLeitura(
+                QStringLiteral("Falha ao gravar %1 do Omie na tabela PRODUTO_OMIE %2:\n\n%3")
+                    .arg(what, pagina(page, total), e.text()));
             return false;
         } catch (const std::exception& e) {
             pararLeitura(QStringLiteral("Falha ao carregar %1 do Omie %2:\n\n%3")
@@ -92,8 +94,9 @@ std::vector<LocalEstoque> TColetor::pLocaisEstoque() {
             reply = GetLocalEstoqueSoap(false, QString(), objHTTPRIO)->ListarLocaisEstoque(request);
         } catch (const soap::ESOAPFault& e) {
             if (!fSemRegistros(e))
-                ShowMessage(QStringLiteral("Falha ao carregar os locais de estoque do Omie %1:\n\n%2")
-                                .arg(pagina(page, total), e.text()));
+                ShowMessage(
+                    QStringLiteral("Falha ao carregar os locais de estoque do Omie %1:\n\n%2")
+                        .arg(pagina(page, total), e.text()));
         } catch (const std::exception& e) {
             ShowMessage(QStringLiteral("Falha ao carregar os locais de estoque do Omie %1:\n\n%2")
                             .arg(pagina(page, total), failureText(e)));
@@ -101,7 +104,8 @@ std::vector<LocalEstoque> TColetor::pLocaisEstoque() {
         if (!reply) continue;
         total = reply->nTotPaginas();
         for (const locaisEncontrados& l : reply->locaisEncontrados())
-            if (l.inativo() != QLatin1String("S")) out.push_back({l.codigo_local_estoque(), l.descricao()});
+            if (l.inativo() != QLatin1String("S"))
+                out.push_back({l.codigo_local_estoque(), l.descricao()});
     }
     return out;
 }
@@ -133,8 +137,9 @@ bool TColetor::pCarregarProdutos() {
                 throw EDatabaseError(QStringLiteral("Sem conexão com o banco de dados local."));
             pEmTransacao(dm_, [&] {
                 for (const produto_servico_cadastro& p : reply->produto_servico_cadastro())
-                    pGravarProdutoOmie(dm_, QString::number(p.codigo_produto()), p.codigo().left(60),
-                                       p.ean(), fDecodeUTF8(p.descricao().left(200)));
+                    pGravarProdutoOmie(dm_, QString::number(p.codigo_produto()),
+                                       p.codigo().left(60), p.ean(),
+                                       fDecodeUTF8(p.descricao().left(200)));
             });
             dm_.PCommitDB();
             return reply->total_de_paginas();
@@ -147,8 +152,7 @@ bool TColetor::pCarregarPosicoes(const QString& data, qint64 local) {
     auto progress = [this](const QString& t, int c, int n) { pMsgTela(t, c, n); };
     const bool ok = paginar(
         QStringLiteral("Carregando custo (CMC) e estoque dos produtos do Omie"),
-        QStringLiteral("as posições de estoque"), progress,
-        [&](int page) -> std::optional<qint64> {
+        QStringLiteral("as posições de estoque"), progress, [&](int page) -> std::optional<qint64> {
             InserirChave();
             ListarEstPosRequest request;
             request.SetnPagina(page);

@@ -153,14 +153,18 @@ FileDialogRequest fDialogoArquivo(const QString& filter, const QString& defaultE
     return r;
 }
 
-bool TColetor::pExportarPlanilha(TClientDataSet& lista) {
+QString TColetor::pPedirArquivo(const QString& filter, const QString& defaultExt) {
     pMsgTela(QStringLiteral("Aguarde gerando informações"));
-    const QString name = SaveFile(
-        fDialogoArquivo(QStringLiteral("Planilha do Excel|*.xlsx|Todos|*.*"), QStringLiteral("xlsx")));
-    if (name.isEmpty()) {
-        pMsgTela(QString());
-        return false;
-    }
+    const QString name = SaveFile(fDialogoArquivo(filter, defaultExt));
+    // Cancelled: nothing is written and nothing said.
+    if (name.isEmpty()) pMsgTela(QString());
+    return name;
+}
+
+bool TColetor::pExportarPlanilha(TClientDataSet& lista) {
+    const QString name =
+        pPedirArquivo(QStringLiteral("Planilha do Excel|*.xlsx|Todos|*.*"), QStringLiteral("xlsx"));
+    if (name.isEmpty()) return false;
     const QString written = pExpXLS(lista, name);
     pMsgTela(QString());
     ShowMessage(QStringLiteral("Arquivo gerado com sucesso \n\n") + written);
@@ -168,13 +172,9 @@ bool TColetor::pExportarPlanilha(TClientDataSet& lista) {
 }
 
 bool TColetor::ProdutosGerarCSV() {
-    pMsgTela(QStringLiteral("Aguarde gerando informações"));
-    const QString name = SaveFile(
-        fDialogoArquivo(QStringLiteral("Arquivo CSV|*.csv|Todos|*.*"), QStringLiteral("csv")));
-    if (name.isEmpty()) {
-        pMsgTela(QString());
-        return false;
-    }
+    const QString name =
+        pPedirArquivo(QStringLiteral("Arquivo CSV|*.csv|Todos|*.*"), QStringLiteral("csv"));
+    if (name.isEmpty()) return false;
     dm_.PConnectDB();
     DbQuery& q = *dm_.ZQuery;
     q.Close();

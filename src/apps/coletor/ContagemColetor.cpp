@@ -72,8 +72,8 @@ std::vector<LinhaContagem> ContagemColetor::linhas(Acao acao) const {
             l.status = QStringLiteral(
                 "O Omie não informou o saldo deste produto no local (posição sem nSaldo)");
         else if (acao == acSomar && l.saida > Currency())
-            l.status = QStringLiteral(
-                "Saída não lançada: a ação escolhida só soma os itens coletados");
+            l.status =
+                QStringLiteral("Saída não lançada: a ação escolhida só soma os itens coletados");
         else if (acao == acSubtrair && l.entrada > Currency())
             l.status = QStringLiteral(
                 "Entrada não lançada: a ação escolhida só subtrai os itens coletados");

@@ -56,7 +56,7 @@ private:
         Currency quantidade;
         Currency custoArquivo;
         QStringList codigos;
-        QString ambiguo;  // the first code that also matched other products
+        QString ambiguo;     // the first code that also matched other products
         QStringList outros;  // the products that code matched
     };
     std::vector<Produto> produtos_;

@@ -71,9 +71,10 @@ void pGravarProdutoOmie(TDM& dm, const QString& codigoOmie, const QString& codig
                         const QString& ean, const QString& descricao) {
     DbQuery& q = *dm.ZQuery;
     q.Close();
-    q.setSQL(QStringLiteral("INSERT INTO PRODUTO_OMIE (CODIGO_OMIE, CODIGO, EAN, DESCRICAO, "
-                            "CUSTO_MEDIO, SALDO_ESTOQUE) VALUES (:CODIGO_OMIE, :CODIGO, :EAN, "
-                            ":DESCRICAO, :CUSTO_MEDIO, :SALDO_ESTOQUE)"));
+    q.setSQL(
+        QStringLiteral("INSERT INTO PRODUTO_OMIE (CODIGO_OMIE, CODIGO, EAN, DESCRICAO, "
+                       "CUSTO_MEDIO, SALDO_ESTOQUE) VALUES (:CODIGO_OMIE, :CODIGO, :EAN, "
+                       ":DESCRICAO, :CUSTO_MEDIO, :SALDO_ESTOQUE)"));
     text(q, "CODIGO_OMIE", codigoOmie);
     text(q, "CODIGO", codigo);
     text(q, "EAN", ean);
@@ -87,8 +88,9 @@ void pGravarPosicaoOmie(TDM& dm, const QString& codigoOmie, Currency custoMedio,
                         std::optional<Currency> saldo) {
     DbQuery& q = *dm.ZQuery;
     q.Close();
-    q.setSQL(QStringLiteral("UPDATE PRODUTO_OMIE SET CUSTO_MEDIO = :CUSTO_MEDIO, "
-                            "SALDO_ESTOQUE = :SALDO_ESTOQUE WHERE CODIGO_OMIE = :CODIGO_OMIE"));
+    q.setSQL(
+        QStringLiteral("UPDATE PRODUTO_OMIE SET CUSTO_MEDIO = :CUSTO_MEDIO, "
+                       "SALDO_ESTOQUE = :SALDO_ESTOQUE WHERE CODIGO_OMIE = :CODIGO_OMIE"));
     money(q, "CUSTO_MEDIO", custoMedio);
     money(q, "SALDO_ESTOQUE", saldo);
     text(q, "CODIGO_OMIE", codigoOmie);

@@ -27,8 +27,8 @@ void pGravarTextoAnsi(const QString& fileName, const QStringList& lines) {
     }
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw EZefra(
-            QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(fileName, file.errorString()));
+        throw EZefra(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
+                         .arg(fileName, file.errorString()));
 }
 
 }  // namespace zefra::coletor

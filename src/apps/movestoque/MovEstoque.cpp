@@ -122,11 +122,10 @@ Pesquisa TMovEstoque::pPesquisaProduto(const QString& codigo, const QString& qua
             ShowMessage(QStringLiteral("Produto não encontrado"));
         return Pesquisa::NaoEncontrado;
     }
-    pAdicionarLinha(produto.value(QStringLiteral("codigo_produto")),
-                    produto.value(QStringLiteral("codigo")),
-                    produto.value(QStringLiteral("descricao")), produto.value(QStringLiteral("ean")),
-                    *qtd,
-                    fTXSDecimalToCurr(produto.value(QStringLiteral("valor_unitario"))) * kFatorCusto);
+    pAdicionarLinha(
+        produto.value(QStringLiteral("codigo_produto")), produto.value(QStringLiteral("codigo")),
+        produto.value(QStringLiteral("descricao")), produto.value(QStringLiteral("ean")), *qtd,
+        fTXSDecimalToCurr(produto.value(QStringLiteral("valor_unitario"))) * kFatorCusto);
     return Pesquisa::Adicionada;
 }
 

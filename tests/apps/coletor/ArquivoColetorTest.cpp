@@ -76,7 +76,8 @@ TEST(ArquivoColetor, FieldsSplitStrictly) {
         {"a\"b;1", {"a\"b", "1"}},
         {"", {""}},
     };
-    for (const auto& c : cases) EXPECT_EQ(fCamposColetor(c.line, ';'), c.fields) << c.line.toStdString();
+    for (const auto& c : cases)
+        EXPECT_EQ(fCamposColetor(c.line, ';'), c.fields) << c.line.toStdString();
     EXPECT_EQ(fCamposColetor("a|b;c", '|'), (QStringList{"a", "b;c"}));
 }
 
@@ -114,17 +115,35 @@ TEST(ArquivoColetor, ABadLineStopsTheReadingThere) {
         QString motivo;
         std::vector<Row> before;
     } cases[] = {
-        {"a header line", "Codigo;Qtd\r\n7891;1\r\n", {}, 1,
-         QStringLiteral("a quantidade \"Qtd\" não é um número"), {}},
-        {"a blank line", "A;1\n\nB;2\n", {}, 2, QStringLiteral("está em branco"),
+        {"a header line",
+         "Codigo;Qtd\r\n7891;1\r\n",
+         {},
+         1,
+         QStringLiteral("a quantidade \"Qtd\" não é um número"),
+         {}},
+        {"a blank line",
+         "A;1\n\nB;2\n",
+         {},
+         2,
+         QStringLiteral("está em branco"),
          {{"A", "1", "0"}}},
-        {"two final breaks", "A;1\n\n", {}, 2, QStringLiteral("está em branco"),
+        {"two final breaks", "A;1\n\n", {}, 2, QStringLiteral("está em branco"), {{"A", "1", "0"}}},
+        {"no quantity column",
+         "A;1\nB\n",
+         {},
+         2,
+         QStringLiteral("tem 1 coluna, e a quantidade fica na coluna 2"),
          {{"A", "1", "0"}}},
-        {"no quantity column", "A;1\nB\n", {}, 2,
-         QStringLiteral("tem 1 coluna, e a quantidade fica na coluna 2"), {{"A", "1", "0"}}},
-        {"no code column", "A;1;x\nB;2\n", custoNaColuna1, 2,
-         QStringLiteral("tem 2 colunas, e o código fica na coluna 3"), {{"x", "1", "0"}}},
-        {"a sum past the largest amount", "A;900000000000000\nA;900000000000000\n", {}, 2,
+        {"no code column",
+         "A;1;x\nB;2\n",
+         custoNaColuna1,
+         2,
+         QStringLiteral("tem 2 colunas, e o código fica na coluna 3"),
+         {{"x", "1", "0"}}},
+        {"a sum past the largest amount",
+         "A;900000000000000\nA;900000000000000\n",
+         {},
+         2,
          QStringLiteral("a soma das quantidades do código \"A\" passa do maior número que o "
                         "programa guarda"),
          {{"A", "900000000000000", "0"}}},

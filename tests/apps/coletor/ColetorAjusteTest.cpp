@@ -34,9 +34,8 @@ TEST_F(Ajuste, UnderIgualarEveryBalanceEndsAtItsCount) {
 
     const auto calls = ajustes();
     ASSERT_EQ(calls.size(), 3u);  // ARR-03 was counted at its balance
-    EXPECT_EQ(calls[0].partElements,
-              (QStringList{"codigo_local_estoque", "id_prod", "data", "tipo", "quan", "valor", "obs",
-                           "origem", "empresa"}));
+    EXPECT_EQ(calls[0].partElements, (QStringList{"codigo_local_estoque", "id_prod", "data", "tipo",
+                                                  "quan", "valor", "obs", "origem", "empresa"}));
     auto values = [](const erpsim::SoapCall& c) {
         QStringList v;
         for (const char* e : {"codigo_local_estoque", "id_prod", "data", "tipo", "quan", "valor",
@@ -84,7 +83,9 @@ TEST_F(Ajuste, UnderIgualarEveryBalanceEndsAtItsCount) {
         "1002;POR-02;\"Porca; sextavada M8\";7891000000028;2;1,5;-0,5;0;0,5;1,5;"))
         << lines[2].toStdString();
     EXPECT_EQ(lines[3], "1003;ARR-03;Arruela Lisa;;6;6;0;0;0;6;;;ARR-03;;;");
-    EXPECT_TRUE(readFile(log).contains("inclu\xED" "do"));
+    EXPECT_TRUE(
+        readFile(log).contains("inclu\xED"
+                               "do"));
 
     // A new reading finds every balance at its count: nothing to post.
     clock.advance(1000);
@@ -128,8 +129,8 @@ TEST_F(Ajuste, UnderSomarAndSubtrairOnlyTheirWayIsPostedAndTheBalanceEndsAtTheFu
         ASSERT_EQ(calls.size(), 1u);
         EXPECT_EQ(calls[0].partValue("tipo"), c.tipo);
         EXPECT_EQ(calls[0].partValue("id_prod"), c.id);
-        EXPECT_TRUE(calls[0].partValue("obs").startsWith(
-            "AJUSTE VIA COLETOR (" + coletor::fTextosAcao()[c.acao] + ")"));
+        EXPECT_TRUE(calls[0].partValue("obs").startsWith("AJUSTE VIA COLETOR (" +
+                                                         coletor::fTextosAcao()[c.acao] + ")"));
         ler(pedido(f, c.acao));
         EXPECT_EQ(n(item("PAR-01"), "saldo_estoque"), c.par);
         EXPECT_EQ(n(item("ARR-03"), "saldo_estoque"), c.arr);
@@ -186,7 +187,8 @@ TEST_F(Ajuste, AnAdjustmentGoesOnceEvenWhenItsAnswerIsLost) {
     } cases[] = {
         {erpsim::SoapFaultMode::Reset, "A conexão com o servidor da Omie foi interrompida",
          "PAR-01;7"},
-        {erpsim::SoapFaultMode::Timeout, "Tempo esgotado aguardando a resposta da Omie", "PAR-01;9"},
+        {erpsim::SoapFaultMode::Timeout, "Tempo esgotado aguardando a resposta da Omie",
+         "PAR-01;9"},
     };
     std::size_t booked = 0;
     for (const auto& c : cases) {

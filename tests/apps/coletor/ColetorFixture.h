@@ -37,8 +37,8 @@ inline QByteArray produto(qint64 id, const QString& codigo, const QString& ean,
 inline QByteArray posicao(qint64 id, const char* saldo, const char* cmc, qint64 local = kLocal) {
     QByteArray x = "<produtos><nCodProd>" + QByteArray::number(id) + "</nCodProd>";
     if (*saldo) x += QByteArray("<nSaldo>") + saldo + "</nSaldo>";
-    x += QByteArray("<nCMC>") + cmc + "</nCMC><codigo_local_estoque>" +
-         QByteArray::number(local) + "</codigo_local_estoque></produtos>";
+    x += QByteArray("<nCMC>") + cmc + "</nCMC><codigo_local_estoque>" + QByteArray::number(local) +
+         "</codigo_local_estoque></produtos>";
     return x;
 }
 
@@ -114,7 +114,8 @@ protected:
     }
     // Reads a file and expects the reading to get through.
     void ler(const coletor::PedidoLeitura& p) {
-        ASSERT_FALSE(coletor::fConferirLeitura(p)) << coletor::fConferirLeitura(p)->mensagem.toStdString();
+        ASSERT_FALSE(coletor::fConferirLeitura(p))
+            << coletor::fConferirLeitura(p)->mensagem.toStdString();
         ASSERT_TRUE(coletor->LendoDados(p)) << dialogs.lastMessage().toStdString();
     }
     // Posts without the question's answer being scripted (the recorder says Yes).
@@ -144,7 +145,9 @@ protected:
         const TField& f = ds.FieldByName(QString::fromLatin1(field));
         return f.IsNull() ? QStringLiteral("null") : f.AsCurrency().toPlainString();
     }
-    std::vector<erpsim::SoapCall> ajustes() { return sim.callsOf(QStringLiteral("IncluirAjusteEstoque")); }
+    std::vector<erpsim::SoapCall> ajustes() {
+        return sim.callsOf(QStringLiteral("IncluirAjusteEstoque"));
+    }
 
     TestProgramFolder folder;
     ScopedRecordingUi dialogs;

@@ -50,7 +50,8 @@ protected:
         return w;
     }
     QString ini(const char* key) {
-        return fLerINI(pubPATH + "PARAMETROS_COLETOR.ini", "COLETOR_KEY-123", QString::fromLatin1(key));
+        return fLerINI(pubPATH + "PARAMETROS_COLETOR.ini", "COLETOR_KEY-123",
+                       QString::fromLatin1(key));
     }
     // The file, date, action and first location, as a user sets them.
     void preparar(const QString& arquivo, int acao) {
@@ -85,7 +86,8 @@ TEST_F(JanelaColetor, OpensOnTheFileTabWithTheAccountsLayout) {
     EXPECT_EQ(child<QComboBox>("cbLocais")->count(), 0);
     EXPECT_EQ(child<QComboBox>("comboFiltro")->currentText(), "Nenhum");
     EXPECT_EQ(child<QLabel>("labQtdColetor")->text(), "0");
-    EXPECT_EQ(child<QLabel>("labQtdLocalizado")->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    EXPECT_EQ(child<QLabel>("labQtdLocalizado")->palette().color(QPalette::WindowText),
+              QColor(Qt::blue));
     EXPECT_LE(child<QLabel>("PanelMensagem")->height(), 1);
     EXPECT_TRUE(child<QWidget>("pConsulta")->isEnabled());
     EXPECT_EQ(form->size(), QSize(1007, 599));
@@ -155,15 +157,18 @@ TEST_F(JanelaColetor, AReadingFromTheFileDialogToThePosting) {
     EXPECT_FALSE(child<QWidget>("pConsulta")->isEnabled());
     EXPECT_EQ(child<QLabel>("labQtdColetor")->text(), "6");
     EXPECT_EQ(child<QLabel>("labQtdLocalizado")->text(), "4");
-    EXPECT_EQ(child<QLabel>("labQtdColetor")->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(child<QLabel>("labQtdColetor")->palette().color(QPalette::WindowText),
+              QColor(Qt::red));
     EXPECT_LE(child<QLabel>("PanelMensagem")->height(), 1);
     // The file rows no product matched are red.
     auto* fileGrid = child<QTableView>("DBGridColetor");
     EXPECT_EQ(fileGrid->model()->rowCount(), 6);
-    EXPECT_EQ(fileGrid->model()->data(fileGrid->model()->index(0, 0), Qt::ForegroundRole).value<QColor>(),
-              QColor(Qt::black));
-    EXPECT_EQ(fileGrid->model()->data(fileGrid->model()->index(4, 1), Qt::ForegroundRole).value<QColor>(),
-              QColor(Qt::red));
+    EXPECT_EQ(
+        fileGrid->model()->data(fileGrid->model()->index(0, 0), Qt::ForegroundRole).value<QColor>(),
+        QColor(Qt::black));
+    EXPECT_EQ(
+        fileGrid->model()->data(fileGrid->model()->index(4, 1), Qt::ForegroundRole).value<QColor>(),
+        QColor(Qt::red));
     EXPECT_EQ(grid->model()->headerData(7, Qt::Horizontal).toString(), "Estoque futuro");
     EXPECT_EQ(grid->columnWidth(6), 1);  // still narrowed over the lists the reading filled
     EXPECT_EQ(grid->model()->index(1, 3).data().toString(), "1,5");  // counted 1.5, not 2

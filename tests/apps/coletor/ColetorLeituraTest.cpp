@@ -24,18 +24,25 @@ TEST_F(Leitura, ChecksBeforeAReadingInOrder) {
     };
     using P = coletor::PedidoLeitura;
     EXPECT_EQ(with([](P& p) { p.arquivo = "  "; }), "Informe o nome do arquivo");
-    EXPECT_EQ(coletor::fConferirLeitura([&] { P p = pedido(""); return p; }())->foco,
+    EXPECT_EQ(coletor::fConferirLeitura([&] {
+                  P p = pedido("");
+                  return p;
+              }())
+                  ->foco,
               coletor::CampoLeitura::Arquivo);
     EXPECT_EQ(with([](P& p) { p.data.clear(); }), "Informe a data do movimento");
     EXPECT_EQ(with([](P& p) { p.acao = -1; }),
-              QString::fromUtf8("Informe a opção de processamento desejada (igualar, somar ou subtrair)"));
+              QString::fromUtf8(
+                  "Informe a opção de processamento desejada (igualar, somar ou subtrair)"));
     EXPECT_EQ(with([](P& p) { p.itemLocal.clear(); }), "Selecione o local de estoque");
     EXPECT_EQ(with([&](P& p) { p.arquivo = folder.file("falta.txt"); }),
               "Arquivo " + folder.file("falta.txt") + QString::fromUtf8(" não encontrado"));
     EXPECT_EQ(with([](P& p) { p.delimitador = " "; }),
               "Delimitador deve ser preenchido (Exemplo:  ; | , .");
-    EXPECT_TRUE(with([](P& p) { p.colCodigo = "0"; }).startsWith(
-        QString::fromUtf8("Informe na configuração do layout a coluna do código")));
+    EXPECT_TRUE(
+        with([](P& p) {
+            p.colCodigo = "0";
+        }).startsWith(QString::fromUtf8("Informe na configuração do layout a coluna do código")));
     EXPECT_TRUE(with([](P& p) { p.colQuantidade = ""; }).contains("quantidade"));
     EXPECT_EQ(with([](P& p) { p.colQuantidade = "", p.semQuantidade = true; }), QString());
     EXPECT_EQ(with([](P& p) { p.data = "31/02/2026"; }),
@@ -65,11 +72,11 @@ TEST_F(Leitura, EveryCodeIsComparedWithThePositionOfTheLocationOnTheDate) {
     ASSERT_EQ(itens.RecordCount(), 4);
     QStringList rows;
     for (itens.First(); !itens.Eof(); itens.Next())
-        rows << s(itens, "codigo") + "|" + n(itens, "custo_medio") + "|" + n(itens, "saldo_estoque") +
-                    "|" + n(itens, "qtd_coletada") + "|" + n(itens, "qtd_diferenca") + "|" +
-                    n(itens, "dar_entrada") + "|" + n(itens, "dar_saida") + "|" +
-                    n(itens, "saldo_apos_processar") + "|" + s(itens, "IMP_CODIGO") + "|" +
-                    s(itens, "status");
+        rows << s(itens, "codigo") + "|" + n(itens, "custo_medio") + "|" +
+                    n(itens, "saldo_estoque") + "|" + n(itens, "qtd_coletada") + "|" +
+                    n(itens, "qtd_diferenca") + "|" + n(itens, "dar_entrada") + "|" +
+                    n(itens, "dar_saida") + "|" + n(itens, "saldo_apos_processar") + "|" +
+                    s(itens, "IMP_CODIGO") + "|" + s(itens, "status");
     EXPECT_EQ(rows, (QStringList{"PAR-01|10.456|4|7|3|3|0|7|PAR-01|",
                                  "POR-02|3.5|2|1.5|-0.5|0|0.5|1.5|7891000000028|",
                                  "ARR-03|1.2|6|6|0|0|0|6|ARR-03|",
@@ -118,8 +125,8 @@ TEST_F(Leitura, EveryCodeIsComparedWithThePositionOfTheLocationOnTheDate) {
 
     // Every step said what it was doing.
     for (const char* step :
-         {"Criando tabelas temporárias", "Consultando produtos no Omie", "Carregando produtos do Omie",
-          "Carregando custo (CMC) e estoque dos produtos do Omie",
+         {"Criando tabelas temporárias", "Consultando produtos no Omie",
+          "Carregando produtos do Omie", "Carregando custo (CMC) e estoque dos produtos do Omie",
           "Consultando produto no Omie: PAR-01", "Analisando saldo estoque - BUC-04",
           "Validando item do arquivo", "Criando tabela temporária dos itens coletados"})
         EXPECT_TRUE(progress.contains(QString::fromUtf8(step))) << step;
@@ -136,7 +143,8 @@ TEST_F(Leitura, TheActionShapesTheExpectedBalanceAndWhatMayBePosted) {
         {coletor::acSomar, "3|0|7|",
          QString::fromUtf8("0|4|6|Saída não lançada: a ação escolhida só soma os itens coletados")},
         {coletor::acSubtrair,
-         QString::fromUtf8("3|0|4|Entrada não lançada: a ação escolhida só subtrai os itens coletados"),
+         QString::fromUtf8(
+             "3|0|4|Entrada não lançada: a ação escolhida só subtrai os itens coletados"),
          "0|4|2|"},
     };
     for (const Case& c : cases) {
@@ -144,8 +152,8 @@ TEST_F(Leitura, TheActionShapesTheExpectedBalanceAndWhatMayBePosted) {
         ler(pedido(f, c.acao));
         auto row = [&](const char* code) {
             TClientDataSet& i = item(code);
-            return n(i, "dar_entrada") + "|" + n(i, "dar_saida") + "|" + n(i, "saldo_apos_processar") +
-                   "|" + s(i, "status");
+            return n(i, "dar_entrada") + "|" + n(i, "dar_saida") + "|" +
+                   n(i, "saldo_apos_processar") + "|" + s(i, "status");
         };
         EXPECT_EQ(row("PAR-01"), c.par);
         EXPECT_EQ(row("ARR-03"), c.arr);
@@ -170,8 +178,9 @@ TEST_F(Leitura, AProductCountedUnderTwoCodesIsOneRowAndACodeOfTwoProductsHoldsBo
         TClientDataSet& i = item(code);
         EXPECT_EQ(n(i, "qtd_coletada"), "5");
         const QString status = s(i, "status");
-        EXPECT_TRUE(status.startsWith(QString::fromUtf8("O código PAR-09 do arquivo localizou 2 "
-                                                        "produtos no Omie (")))
+        EXPECT_TRUE(
+            status.startsWith(QString::fromUtf8("O código PAR-09 do arquivo localizou 2 "
+                                                "produtos no Omie (")))
             << status.toStdString();
         EXPECT_TRUE(status.contains("POR-02") && status.contains("PAR-09"));
         EXPECT_TRUE(status.endsWith(QString::fromUtf8("); nenhum deles é ajustado")));
@@ -198,11 +207,13 @@ TEST_F(Leitura, APositionWithoutBalanceHoldsItsProductBackAndNoPositionMeansZero
     positions({posicao(1001, "", "10"), posicao(1002, "2", "")});
     ler(pedido(file({"PAR-01;1", "POR-02;5", "ARR-03;1"})));
     EXPECT_EQ(s(item("PAR-01"), "status"),
-              QString::fromUtf8("O Omie não informou o saldo deste produto no local (posição sem nSaldo)"));
+              QString::fromUtf8(
+                  "O Omie não informou o saldo deste produto no local (posição sem nSaldo)"));
     EXPECT_EQ(s(item("POR-02"), "status"),
               QString::fromUtf8("CUSTO MÉDIO (CMC) deve ser MAIOR que zero"));
     EXPECT_EQ(n(item("ARR-03"), "saldo_estoque"), "0");
-    EXPECT_EQ(s(item("ARR-03"), "status"), QString::fromUtf8("CUSTO MÉDIO (CMC) deve ser MAIOR que zero"));
+    EXPECT_EQ(s(item("ARR-03"), "status"),
+              QString::fromUtf8("CUSTO MÉDIO (CMC) deve ser MAIOR que zero"));
     postar(pedido(""));
     EXPECT_TRUE(ajustes().empty());
 }
@@ -220,7 +231,8 @@ TEST_F(Leitura, ABadLineStopsBeforeAnyRequest) {
     dialogs.clear();
     EXPECT_FALSE(coletor->LendoDados(pedido(file({"PAR-01;1", "", "POR-02;1"}))));
     EXPECT_EQ(coletor->CDSArq()->RecordCount(), 1);
-    EXPECT_TRUE(dialogs.lastMessage().startsWith(QString::fromUtf8("Linha 2 do arquivo: está em branco.")));
+    EXPECT_TRUE(
+        dialogs.lastMessage().startsWith(QString::fromUtf8("Linha 2 do arquivo: está em branco.")));
     EXPECT_TRUE(sim.calls().empty());
 }
 
@@ -228,7 +240,8 @@ TEST_F(Leitura, AFailedPageOfTheERPStopsTheReadingAndNothingIsCompared) {
     // 250 products over three pages, each with a position.
     QList<QByteArray> many, pos;
     for (int i = 1; i <= 250; ++i) {
-        many << produto(2000 + i, QStringLiteral("P%1").arg(i), QString(), QStringLiteral("Item %1").arg(i));
+        many << produto(2000 + i, QStringLiteral("P%1").arg(i), QString(),
+                        QStringLiteral("Item %1").arg(i));
         pos << posicao(2000 + i, "1", "1");
     }
     products(many);
@@ -240,8 +253,9 @@ TEST_F(Leitura, AFailedPageOfTheERPStopsTheReadingAndNothingIsCompared) {
         QString message;
     } cases[] = {
         {"ListarPosEstoque", erpsim::SoapFaultMode::SoapFault,
-         QString::fromUtf8("Falha ao carregar as posições de estoque do Omie (página 2 de 3):\n\n"
-                           "ERROR: Falha na página.\n\nA leitura foi interrompida e nada foi comparado.")},
+         QString::fromUtf8(
+             "Falha ao carregar as posições de estoque do Omie (página 2 de 3):\n\n"
+             "ERROR: Falha na página.\n\nA leitura foi interrompida e nada foi comparado.")},
         {"ListarProdutos", erpsim::SoapFaultMode::Http500,
          QString::fromUtf8("Falha ao carregar os produtos do Omie (página 2 de 3):\n\nResposta "
                            "inesperada do serviço SOAP da Omie (HTTP 500).\n\nA leitura foi "
@@ -279,14 +293,15 @@ TEST_F(Leitura, AnEmptyRegisterOrLocationIsNoFailure) {
 }
 
 TEST_F(Leitura, ADeadDatabaseStopsBeforeTheERP) {
-    writeFile(folder.file("Config.INI"),
-              "[DB]\r\nTIPO_DB=SQLITE\r\n[SQLITE]\r\nDATABASE=" +
-                  folder.file("falta/pasta/dados.dat").toUtf8() + "\r\n");
+    writeFile(folder.file("Config.INI"), "[DB]\r\nTIPO_DB=SQLITE\r\n[SQLITE]\r\nDATABASE=" +
+                                             folder.file("falta/pasta/dados.dat").toUtf8() +
+                                             "\r\n");
     EXPECT_FALSE(coletor->LendoDados(pedido(file({"PAR-01;1"}))));
     ASSERT_GE(dialogs.messages().size(), 2);
     EXPECT_TRUE(dialogs.messages().front().startsWith("Falha ao conectar servidor"));
-    EXPECT_EQ(dialogs.lastMessage(),
-              QString::fromUtf8("Sem conexão com o banco de dados local: a leitura não foi feita."));
+    EXPECT_EQ(
+        dialogs.lastMessage(),
+        QString::fromUtf8("Sem conexão com o banco de dados local: a leitura não foi feita."));
     EXPECT_TRUE(sim.calls().empty());
 }
 
@@ -307,9 +322,9 @@ TEST_F(Leitura, TheLocationsOfferedAreTheActiveOnesWithTheirIdAfterTheText) {
                  QStringLiteral("ERROR: Serviço indisponível."));
     dialogs.clear();
     EXPECT_TRUE(coletor->pLocaisEstoque().empty());
-    EXPECT_EQ(dialogs.messages(),
-              QStringList{QString::fromUtf8("Falha ao carregar os locais de estoque do Omie (página "
-                                            "1):\n\nERROR: Serviço indisponível.")});
+    EXPECT_EQ(dialogs.messages(), QStringList{QString::fromUtf8(
+                                      "Falha ao carregar os locais de estoque do Omie (página "
+                                      "1):\n\nERROR: Serviço indisponível.")});
 }
 
 }  // namespace

@@ -64,7 +64,8 @@ TEST_F(Resumo, TheEightFilters) {
     }
     EXPECT_EQ(coletor::fTextosFiltro().size(), 8);
 
-    products({produto(3001, "CX-1", "", "CAIXA DE PAPELAO"), produto(3002, "CX-2", "", "Caixa termica")});
+    products({produto(3001, "CX-1", "", "CAIXA DE PAPELAO"),
+              produto(3002, "CX-2", "", "Caixa termica")});
     positions({posicao(3001, "1", "1"), posicao(3002, "1", "1")});
     ler(pedido(file({"CX-1;1", "CX-2;1"})));
     coletor->pFiltrar(6, "caixa");
@@ -73,23 +74,24 @@ TEST_F(Resumo, TheEightFilters) {
 
 TEST_F(Resumo, TheSummaryAddsFractionsExactlyOverTheRowsTheFilterShows) {
     ler(comCusto(contagem()));
-    const QStringList head = {
-        "### Arquivo ----------------------------------------------- ",
-        " ",
-        "      6 Registros coletados",
-        "      4 Registros identificados no Omie",
-        QString::fromUtf8("      2 Registros não identificados no Omie"),
-        " ",
-        "   18,5 Soma da qtd coletada",
-        " ",
-        "### Registros checados ------------------------------------ ",
-        " "};
-    const QStringList all = head + QStringList{QString::fromUtf8("      4 Registros válidos"), " ",
-                                               "   16,5 Soma da qtd coletada",
-                                               "     12 Soma da qtd estoque",
-                                               "      5 Soma da qtd entradas (+)",
-                                               "    0,5 Soma da qtd saidas (-)",
-                                               QString::fromUtf8("   16,5 Soma da qtd saldo após processar")};
+    const QStringList head = {"### Arquivo ----------------------------------------------- ",
+                              " ",
+                              "      6 Registros coletados",
+                              "      4 Registros identificados no Omie",
+                              QString::fromUtf8("      2 Registros não identificados no Omie"),
+                              " ",
+                              "   18,5 Soma da qtd coletada",
+                              " ",
+                              "### Registros checados ------------------------------------ ",
+                              " "};
+    const QStringList all =
+        head + QStringList{QString::fromUtf8("      4 Registros válidos"),
+                           " ",
+                           "   16,5 Soma da qtd coletada",
+                           "     12 Soma da qtd estoque",
+                           "      5 Soma da qtd entradas (+)",
+                           "    0,5 Soma da qtd saidas (-)",
+                           QString::fromUtf8("   16,5 Soma da qtd saldo após processar")};
     EXPECT_EQ(coletor->fResumo(), all);
     coletor->pFiltrar(2, QString());
     EXPECT_EQ(coletor->fResumo().mid(10),
@@ -100,11 +102,12 @@ TEST_F(Resumo, TheSummaryAddsFractionsExactlyOverTheRowsTheFilterShows) {
     coletor->pFiltrar(0, QString());
     postar(comCusto(contagem()));
     const QStringList after = coletor->fResumo();
-    EXPECT_EQ(after.mid(after.size() - 5),
-              (QStringList{" ",
-                           QString::fromUtf8("### Resumo (após concluir o processamento)  --------------- "),
-                           " ", "      3 Registros processados com sucesso",
-                           QString::fromUtf8("      1 Registros não processados")}));
+    EXPECT_EQ(
+        after.mid(after.size() - 5),
+        (QStringList{
+            " ", QString::fromUtf8("### Resumo (após concluir o processamento)  --------------- "),
+            " ", "      3 Registros processados com sucesso",
+            QString::fromUtf8("      1 Registros não processados")}));
     // Before any reading it counts nothing.
     coletor->pCriarListas();
     coletor->bProcessou = false;
@@ -117,7 +120,8 @@ TEST_F(Resumo, SpreadsheetsHoldTheFileListAndTheCountListThroughItsFilter) {
     ASSERT_TRUE(coletor->pExportarPlanilha(*coletor->CDSArq()));
     const QString critica = folder.file("critica.xlsx");
     EXPECT_EQ(opened, QStringList{critica});
-    EXPECT_EQ(dialogs.lastMessage(), QString::fromUtf8("Arquivo gerado com sucesso \n\n") + critica);
+    EXPECT_EQ(dialogs.lastMessage(),
+              QString::fromUtf8("Arquivo gerado com sucesso \n\n") + critica);
     EXPECT_EQ(dialogs.entries()[0].text, "Arquivo de dados do Coletor");
     auto sheet = lerPlanilha(critica);
     EXPECT_EQ(sheet["A1"], "IMP_CODIGO");

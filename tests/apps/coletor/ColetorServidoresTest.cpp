@@ -53,8 +53,9 @@ protected:
 TEST_F(Servidores, MariaDb) {
     const auto s = mariaDbServer();
     ZEFRA_REQUIRE_SERVER(s, "MariaDB");
-    config(QStringLiteral("[DB]\r\nTIPO_DB=MYSQL\r\n[MYSQL]\r\nHOSTNAME=%1\r\nDATABASE=%2\r\nPORT=%3\r\n"
-                          "USER=%4\r\nPASSWORD=%5\r\n")
+    config(QStringLiteral(
+               "[DB]\r\nTIPO_DB=MYSQL\r\n[MYSQL]\r\nHOSTNAME=%1\r\nDATABASE=%2\r\nPORT=%3\r\n"
+               "USER=%4\r\nPASSWORD=%5\r\n")
                .arg(s->host, s->database, QString::number(s->port), s->user,
                     fCriptografar(s->password)));
     contagemCompleta();

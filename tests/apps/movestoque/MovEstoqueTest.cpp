@@ -41,8 +41,9 @@ protected:
         QStringList out;
         TClientDataSet& ds = *mov.CDSProd();
         for (ds.First(); !ds.Eof(); ds.Next())
-            out << ds.FieldByName("codigo_produto").AsString() + "|" + ds.FieldByName("codigo").AsString() +
-                       "|" + ds.FieldByName("quantidade").AsString() + "|" +
+            out << ds.FieldByName("codigo_produto").AsString() + "|" +
+                       ds.FieldByName("codigo").AsString() + "|" +
+                       ds.FieldByName("quantidade").AsString() + "|" +
                        ds.FieldByName("valor_custo").AsCurrency().toPlainString() + "|" +
                        ds.FieldByName("LOG").AsString();
         return out;
@@ -65,7 +66,8 @@ TEST_F(Movimento, AProductIsFoundByCodeThenByEanAndValuedAtSeventyPercent) {
     EXPECT_EQ(sim.callsOf("ListarProdutos")[0].partValue("ean"), "abc123");
     // Each new line goes before the current one; the same product twice is two lines.
     EXPECT_EQ(mov.pPesquisaProduto("MART-01", "2", false), Pesquisa::Adicionada);
-    EXPECT_EQ(lines(), (QStringList{"501|MART-01|2|14|", "502|SERR-02|1|7.035|", "501|MART-01|5|14|"}));
+    EXPECT_EQ(lines(),
+              (QStringList{"501|MART-01|2|14|", "502|SERR-02|1|7.035|", "501|MART-01|5|14|"}));
     EXPECT_TRUE(dialogs.messages().isEmpty());
 
     EXPECT_EQ(mov.pPesquisaProduto("NADA", "1", false), Pesquisa::NaoEncontrado);
@@ -83,9 +85,9 @@ TEST_F(Movimento, AProductIsFoundByCodeThenByEanAndValuedAtSeventyPercent) {
     dialogs.clear();
     sim.failAlways("ConsultarProduto", erpsim::SoapFaultMode::Http500);
     EXPECT_EQ(mov.pPesquisaProduto("PREG-03", "1", false), Pesquisa::NaoEncontrado);
-    EXPECT_EQ(dialogs.messages(),
-              QStringList{QString::fromUtf8("Não foi possível consultar o produto no Omie:\n\nResposta "
-                                            "inesperada do serviço SOAP da Omie (HTTP 500).")});
+    EXPECT_EQ(dialogs.messages(), QStringList{QString::fromUtf8(
+                                      "Não foi possível consultar o produto no Omie:\n\nResposta "
+                                      "inesperada do serviço SOAP da Omie (HTTP 500).")});
 }
 
 TEST_F(Movimento, TheCacheIsBuiltOnceForTheRunAndAnswersAlone) {
@@ -132,10 +134,11 @@ TEST_F(Movimento, EachLineIsOneAdjustmentOnATransportOfItsOwn) {
         }
     }
     // Lines one and three hold the ERP's text, line two the error.
-    EXPECT_EQ(lines(), (QStringList{
-                           QString::fromUtf8("501|MART-01|2|14|Ajuste de estoque incluído com sucesso!"),
-                           "502|SERR-02|2|7.035|ERROR: Produto bloqueado para movimento!",
-                           QString::fromUtf8("503|PREG-03|2|0.7|Ajuste de estoque incluído com sucesso!")}));
+    EXPECT_EQ(lines(),
+              (QStringList{
+                  QString::fromUtf8("501|MART-01|2|14|Ajuste de estoque incluído com sucesso!"),
+                  "502|SERR-02|2|7.035|ERROR: Produto bloqueado para movimento!",
+                  QString::fromUtf8("503|PREG-03|2|0.7|Ajuste de estoque incluído com sucesso!")}));
     const auto calls = ajustes();
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_EQ(calls[0].partElements, (QStringList{"codigo_local_estoque", "id_prod", "data", "tipo",

@@ -48,10 +48,10 @@ struct SoapCall {
 
 enum class SoapFaultMode {
     None,
-    SoapFault,  // a SOAP fault, HTTP 500
-    Http500,    // HTTP 500 with an HTML page
-    Timeout,    // an answer slower than any client waits
-    Reset,      // the call is taken, then the connection reset before any reply
+    SoapFault,        // a SOAP fault, HTTP 500
+    Http500,          // HTTP 500 with an HTML page
+    Timeout,          // an answer slower than any client waits
+    Reset,            // the call is taken, then the connection reset before any reply
     TooManyRequests,  // HTTP 429 "Too Many Requests", the ERP's rate limit
     Refused,          // a write answered with codigo_status "5" and the text as its
                       // descricao_status; nothing is done

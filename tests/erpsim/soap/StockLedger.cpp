@@ -25,7 +25,8 @@ std::optional<long long> parseDecimal(const QString& text) {
     bool ok = true;
     const long long whole = parts[0].isEmpty() ? 0 : parts[0].toLongLong(&ok);
     if (!ok) return std::nullopt;
-    const long long frac = fraction.isEmpty() ? 0 : fraction.leftJustified(4, QLatin1Char('0')).toLongLong(&ok);
+    const long long frac =
+        fraction.isEmpty() ? 0 : fraction.leftJustified(4, QLatin1Char('0')).toLongLong(&ok);
     if (!ok) return std::nullopt;
     const long long raw = whole * 10000 + frac;
     return negative ? -raw : raw;
@@ -96,7 +97,8 @@ QByteArray StockLedger::refusal(const QString& code, const QString& text) {
 void StockLedger::applyTo(pugi::xml_document& data, std::vector<pugi::xml_node>& positions,
                           const pugi::xml_node& request) const {
     const long long local = valueOf(request, "codigo_local_estoque").toLongLong();
-    const QDate until = QDate::fromString(valueOf(request, "dDataPosicao"), QStringLiteral("dd/MM/yyyy"));
+    const QDate until =
+        QDate::fromString(valueOf(request, "dDataPosicao"), QStringLiteral("dd/MM/yyyy"));
     struct Move {
         long long delta = 0;
         QString cost;  // the last entry's value, for a position that did not exist
@@ -129,7 +131,8 @@ void StockLedger::applyTo(pugi::xml_document& data, std::vector<pugi::xml_node>&
         pugi::xml_node p = data.document_element().append_child("produtos");
         p.append_child("nCodProd").text().set(std::to_string(product).c_str());
         p.append_child("nSaldo").text().set(formatDecimal(move.delta).toUtf8().constData());
-        p.append_child("nCMC").text().set(move.cost.isEmpty() ? "0" : move.cost.toUtf8().constData());
+        p.append_child("nCMC").text().set(move.cost.isEmpty() ? "0"
+                                                              : move.cost.toUtf8().constData());
         p.append_child("codigo_local_estoque").text().set(std::to_string(local).c_str());
         positions.push_back(p);
     }

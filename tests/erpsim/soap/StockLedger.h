@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
 #include <QByteArray>
+#include <QString>
 #include <optional>
 #include <pugixml.hpp>
 #include <vector>
@@ -14,9 +14,9 @@ struct StockBooking {
     long long idMovest = 0;
     long long local = 0;  // 0: the request named no location
     long long product = 0;
-    QString date;  // as sent (dd/mm/yyyy)
-    QString tipo;  // "ENT" or "SAI"
-    QString quan;  // the decimals as sent
+    QString date;   // as sent (dd/mm/yyyy)
+    QString tipo;   // "ENT" or "SAI"
+    QString quan;   // the decimals as sent
     QString valor;  // empty when sent nil
     QString obs;
     QString origem;

@@ -27,7 +27,8 @@ QByteArray produto(int id, const char* codigo, const char* ean, const char* desc
 
 QByteArray posicao(int id, const char* saldo, const char* cmc) {
     return "<produtos><nCodProd>" + QByteArray::number(id) + "</nCodProd><nSaldo>" + saldo +
-           "</nSaldo><nCMC>" + cmc + "</nCMC><codigo_local_estoque>4152890</codigo_local_estoque>"
+           "</nSaldo><nCMC>" + cmc +
+           "</nCMC><codigo_local_estoque>4152890</codigo_local_estoque>"
            "</produtos>";
 }
 
@@ -57,7 +58,8 @@ int main(int argc, char** argv) {
             produto(1004, "BUC-08", "7891000000042", "BUCHA DE NYLON 8MM") +
             produto(1005, "TRV-01", "7891000000059", "TRAVA ROSCA MEDIA 10G") +
             produto(1006, "CHV-13", "7891000000066", "CHAVE COMBINADA 13MM") + "</r>");
-    sim.soap().setRecords(QStringLiteral("/api/v1/estoque/consulta/"), QStringLiteral("posicoes.xml"),
+    sim.soap().setRecords(QStringLiteral("/api/v1/estoque/consulta/"),
+                          QStringLiteral("posicoes.xml"),
                           "<r>" + posicao(1001, "150", "0.32") + posicao(1002, "80", "0.18") +
                               posicao(1003, "300", "0.05") + posicao(1004, "45", "0.21") +
                               posicao(1005, "12", "18.9") + posicao(1006, "6", "24.5") + "</r>");
@@ -84,7 +86,8 @@ int main(int argc, char** argv) {
         window.show();
         window.findChild<QLineEdit*>(QStringLiteral("eArquivo"))->setText(coleta.fileName());
         window.pLocaisEstoque();
-        window.findChild<QLineEdit*>(QStringLiteral("eDataAjuste"))->setText(QStringLiteral("15/12/2026"));
+        window.findChild<QLineEdit*>(QStringLiteral("eDataAjuste"))
+            ->setText(QStringLiteral("15/12/2026"));
         window.findChild<QComboBox*>(QStringLiteral("ComboAcao"))->setCurrentIndex(0);
         window.ComboAcaoChange();
         window.labLerArquivoClick();
