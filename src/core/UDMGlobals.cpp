@@ -11,6 +11,5 @@ QString pubAPP_NOME;
 QString pubAPP_CNPJ;
 QString pubLOGO;
 QString pubMSGOmie;
-std::shared_ptr<THTTPRIO> objHTTPRIO;
 
 }  // namespace zefra

@@ -1,11 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <memory>
 
 namespace zefra {
-
-class THTTPRIO;
 
 // The current account and program folder, as every app and every ERP call
 // reads them. Empty until the launcher selects an account; replaced as a whole
@@ -19,10 +16,5 @@ extern QString pubAPP_NOME;
 extern QString pubAPP_CNPJ;
 extern QString pubLOGO;
 extern QString pubMSGOmie;  // appended by the label and packing apps to their ERP error messages
-
-// The shared SOAP transport: nothing at start; an app may put a transport of
-// its own making here (the stock movement does, for every line it posts), and
-// the last one stays until it is replaced.
-extern std::shared_ptr<THTTPRIO> objHTTPRIO;
 
 }  // namespace zefra

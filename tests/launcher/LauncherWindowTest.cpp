@@ -21,13 +21,16 @@
 #include "core/UDM.h"
 #include "core/UDMGlobals.h"
 #include "core/UFuncoes.h"
+#include "erpsim/soap/SoapSimServer.h"
 #include "labels/app/UAppEtiqNovo.h"
 #include "launcher/LauncherLogic.h"
 #include "launcher/RadioGroup.h"
 #include "platform/clock/Clock.h"
 #include "platform/regional/Regional.h"
+#include "platform/soap/SoapPoster.h"
 #include "support/FakeClock.h"
 #include "support/RecordingUserInterface.h"
+#include "support/ScopedErpEndpoint.h"
 #include "support/TestSupport.h"
 
 using namespace zefra;
@@ -58,6 +61,12 @@ protected:
     }
 
     void clickModule(TFPrincipal& window, int index) { window.rgModulo()->button(index)->click(); }
+    // A billing stage stored for the account, so that the packing window
+    // opens on its work page instead of asking the ERP for the stages.
+    void packingConfigured(const QString& key) {
+        fGravarINI(pubARQ_CONFIG, key, QStringLiteral("PACK_NOVA_ETAPA_PEDIDO"),
+                   QStringLiteral("50 CONFERIDO"));
+    }
 
     zefra::test::TestProgramFolder folder;
     FakeLauncherData data;
@@ -220,6 +229,7 @@ TEST_F(Launcher, BackupReminderOnCloseMondayFrom16h) {
 
 TEST_F(Launcher, PackingVariableHoldsTheWindowOnlyWhileItExists) {
     data.rows = {account(QStringLiteral("LOJA"), QStringLiteral("3812"))};
+    packingConfigured(QStringLiteral("3812"));
     auto window = shown();
     for (int run = 1; run <= 2; ++run) {  // the same module twice in a row
         bool seen = false;
@@ -239,7 +249,12 @@ TEST_F(Launcher, PackingVariableHoldsTheWindowOnlyWhileItExists) {
 }
 
 TEST_F(Launcher, EveryModuleOpensItsWindow) {
+    // The stock movement asks the ERP for the stock locations when it opens.
+    erpsim::SoapSimServer erp;
+    test::ScopedErpEndpoint endpoint(erp.server().baseAddress(), erpsim::ErpSimulator::caFile());
+    erp.soap().setCredentials(QStringLiteral("3812"), QStringLiteral("segredo-3812"));
     data.rows = {account(QStringLiteral("LOJA"), QStringLiteral("3812"))};
+    packingConfigured(QStringLiteral("3812"));
     auto window = shown();
     struct Case {
         int index;
@@ -281,7 +296,8 @@ TEST_F(Launcher, EveryModuleOpensItsWindow) {
     window->butXLSimportarClick();
     EXPECT_EQ(caption, QStringLiteral("Importar OS"));
     EXPECT_EQ(FAppImportarOS, nullptr);
-    EXPECT_TRUE(dialogs.messages().isEmpty());
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(" | ").toStdString();
+    soap::closeSoapConnection();
 }
 
 TEST_F(Launcher, LabelModuleMarksTheLabelAppNew) {

@@ -4,6 +4,7 @@
 
 #include "core/UDMGlobals.h"
 #include "core/UFuncoes.h"
+#include "erp/SoapTransporte.h"
 #include "erp/soap/registers/SOAPAjusteEstoque.h"
 #include "erp/soap/registers/UFuncoesSOAP.h"
 #include "platform/regional/Regional.h"

@@ -14,6 +14,7 @@
 #include "apps/UAppMovEstoque.h"
 #include "core/UDM.h"
 #include "core/UDMGlobals.h"
+#include "erp/SoapTransporte.h"
 #include "erp/soap/SoapSimFixture.h"
 #include "support/FakeClock.h"
 #include "support/RecordingUserInterface.h"

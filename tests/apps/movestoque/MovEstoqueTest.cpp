@@ -4,6 +4,7 @@
 
 #include "apps/movestoque/MovEstoque.h"
 #include "core/UDMGlobals.h"
+#include "erp/SoapTransporte.h"
 #include "erp/soap/SoapSimFixture.h"
 #include "platform/soap/THTTPRIO.h"
 #include "support/FakeClock.h"
