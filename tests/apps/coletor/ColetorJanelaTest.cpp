@@ -91,6 +91,14 @@ TEST_F(JanelaColetor, OpensOnTheFileTabWithTheAccountsLayout) {
     EXPECT_LE(child<QLabel>("PanelMensagem")->height(), 1);
     EXPECT_TRUE(child<QWidget>("pConsulta")->isEnabled());
     EXPECT_EQ(form->size(), QSize(1007, 599));
+    // Progress on the yellow panel, counted when there is more than one step.
+    form->pMsgTela("Carregando produtos do Omie", 2, 5);
+    EXPECT_EQ(child<QLabel>("PanelMensagem")->text(), "Carregando produtos do Omie ( 2 de 5 )");
+    EXPECT_EQ(child<QLabel>("PanelMensagem")->height(), 35);
+    form->pMsgTela("Lendo arquivo", 0, 1);
+    EXPECT_EQ(child<QLabel>("PanelMensagem")->text(), "Lendo arquivo");
+    form->pMsgTela(QString());
+    EXPECT_LE(child<QLabel>("PanelMensagem")->height(), 1);
     close();
 
     // Code and quantity in one column: the window opens on the settings.

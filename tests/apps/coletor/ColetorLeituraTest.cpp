@@ -283,6 +283,27 @@ TEST_F(Leitura, AFailedPageOfTheERPStopsTheReadingAndNothingIsCompared) {
     EXPECT_EQ(n(item("P250"), "saldo_estoque"), "1");
 }
 
+TEST_F(Leitura, AnERPReportingTheLimitOfPagesOrMoreStopsAfterTheFirst) {
+    erpsim::SimReply page;
+    page.contentType = "text/xml; charset=utf-8";
+    page.body = sim.replyEnvelope(
+        kProdutos, "ListarProdutos", "produto_servico_listfull_response",
+        "<pagina>1</pagina><total_de_paginas>9999</total_de_paginas><registros>1</registros>"
+        "<total_de_registros>999900</total_de_registros><produto_servico_cadastro "
+        "xsi:type=\"SOAP-ENC:Array\" SOAP-ENC:arrayType=\"ns1:produto_servico_cadastro[1]\">"
+        "<item><codigo_produto>1001</codigo_produto><codigo>PAR-01</codigo><descricao>Parafuso"
+        "</descricao><ean></ean></item></produto_servico_cadastro>");
+    server().enqueue(page, "ListarProdutos");
+    ler(pedido(file({"PAR-01;7"})));
+    EXPECT_EQ(sim.callsOf("ListarProdutos").size(), 0u);  // the scripted answer came first
+    EXPECT_EQ(server().requests().size(), 2u);            // that one and one page of positions
+    EXPECT_EQ(n(item("PAR-01"), "saldo_estoque"), "4");
+    // The count's own transport, with the transport's default time-outs; the
+    // shared one is not touched.
+    ASSERT_TRUE(coletor->objHTTPRIO);
+    EXPECT_EQ(coletor->objHTTPRIO->HTTPWebNode.ReceiveTimeout, 0);
+}
+
 TEST_F(Leitura, AnEmptyRegisterOrLocationIsNoFailure) {
     products({});
     positions({});
