@@ -50,8 +50,15 @@ protected:
         pubARQ_CONFIG = pubPATH + QStringLiteral("CONFIG_APPS.ini");
         pubAPP_CODIGO = pubAPP_KEY = pubAPP_SECRET = pubAPP_CNPJ = pubAPP_NOME = pubLOGO =
             QString();
+        // The apps' windows use the data module's shared datasets.
+        dm = std::make_unique<TDM>();
+        DM = dm.get();
     }
-    void TearDown() override { pubPATH.clear(); }
+    void TearDown() override {
+        DM = nullptr;
+        dm.reset();
+        pubPATH.clear();
+    }
 
     // The launcher as the program shows it.
     std::unique_ptr<TFPrincipal> shown() {
@@ -74,6 +81,7 @@ protected:
     FakeClock clock{QDateTime(QDate(2026, 12, 15), QTime(10, 0))};  // a Tuesday
     ScopedClock scopedClock{clock};
     ScopedRecordingUi dialogs;
+    std::unique_ptr<TDM> dm;
 };
 
 }  // namespace
