@@ -136,6 +136,9 @@ void TMovEstoque::pProdutosCache() {
     status(QStringLiteral("Aguarde, adicionando lista de produtos ao Cache ..."));
     CDSProdutosCache.reset();
     CDSProdutosCache = fGetProdutosCache(true, QString(), QString());
+    // A register read in part (the failure was shown) would answer "not
+    // found" for what it missed: the search goes to the ERP instead.
+    if (!pubSOAPUltimoErro.isEmpty()) CDSProdutosCache.reset();
     if (CDSProdutosCache) {
         status(QStringLiteral("Aguarde, validando custo dos produtos no cache ..."));
         QStringList lines;

@@ -112,6 +112,18 @@ TEST_F(Movimento, TheCacheIsBuiltOnceForTheRunAndAnswersAlone) {
     EXPECT_EQ(later.pPesquisaProduto("7890000000999", "1", false), Pesquisa::NaoEncontrado);
     EXPECT_TRUE(sim.calls().empty());
 
+    // A register that fails half way is not kept: the search asks the ERP.
+    movestoque::CDSProdutosCache.reset();
+    sim.failCall("ListarProdutos", 1, erpsim::SoapFaultMode::SoapFault, "ERROR: fora do ar");
+    EXPECT_EQ(later.pPesquisaProduto("PREG-03", "1", true), Pesquisa::Adicionada);
+    EXPECT_FALSE(movestoque::CDSProdutosCache);
+    EXPECT_EQ(sim.callsOf("ConsultarProduto").size(), 1u);
+    EXPECT_EQ(dialogs.lastMessage(), "ERROR: fora do ar");
+    sim.clearCalls();
+    later.pProdutosCache();
+    ASSERT_TRUE(movestoque::CDSProdutosCache);
+    sim.clearCalls();
+
     // A cache that exists but is empty finds nothing while the box is not ticked.
     movestoque::CDSProdutosCache->EmptyDataSet();
     EXPECT_EQ(later.pPesquisaProduto("MART-01", "1", false), Pesquisa::NaoEncontrado);
