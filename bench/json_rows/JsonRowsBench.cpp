@@ -1,7 +1,9 @@
-// 50 pages of 200 product records shaped like the ERP's product register:
-// parsed, flattened into TTabelaOmie rows and filled into a client dataset,
-// against a bare parse of the same bytes. Prints both times and the ratio
-// (goal: at most 3).
+// 50 pages of 200 product records shaped like the ERP's product register
+// (times a size factor: "bench_json_rows 10" also runs 500 pages): parsed,
+// flattened into TTabelaOmie rows and filled into a client dataset, against a
+// bare parse of the same bytes. Prints both times and their ratio, and what
+// the rows and the dataset hold on the heap against the reply bytes (goal for
+// both: at most 3).
 #include <nlohmann/json.hpp>
 
 #include <QCoreApplication>
@@ -14,6 +16,7 @@
 #include "erp/json/OmieAcesso.h"
 #include "erp/json/TTabelaOmie.h"
 #include "platform/dataset/ClientDataSet.h"
+#include "support/Measure.h"
 
 using namespace zefra;
 using Clock = std::chrono::steady_clock;
@@ -106,14 +109,14 @@ nlohmann::ordered_json product(int n) {
     return p;
 }
 
-std::vector<QByteArray> makePages() {
+std::vector<QByteArray> makePages(int count) {
     std::vector<QByteArray> pages;
-    for (int page = 1; page <= kPages; ++page) {
+    for (int page = 1; page <= count; ++page) {
         nlohmann::ordered_json reply;
         reply["pagina"] = page;
-        reply["total_de_paginas"] = kPages;
+        reply["total_de_paginas"] = count;
         reply["registros"] = kPerPage;
-        reply["total_de_registros"] = kPages * kPerPage;
+        reply["total_de_registros"] = count * kPerPage;
         auto records = nlohmann::ordered_json::array();
         for (int i = 0; i < kPerPage; ++i)
             records.push_back(product((page - 1) * kPerPage + i + 1));
@@ -123,19 +126,27 @@ std::vector<QByteArray> makePages() {
     return pages;
 }
 
-double bareParse(const std::vector<QByteArray>& pages) {
+double bareParse(const std::vector<QByteArray>& pages, int records) {
     const auto start = Clock::now();
     size_t count = 0;
     for (const QByteArray& page : pages) {
         const auto reply = nlohmann::json::parse(page.constBegin(), page.constEnd());
         count += reply["produto_servico_cadastro"].size();
     }
-    if (count != static_cast<size_t>(kPages * kPerPage)) std::abort();
+    if (count != static_cast<size_t>(records)) std::abort();
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-double rowsAndDataSet(const std::vector<QByteArray>& pages, int& rows, int& columns) {
+// What the rows and the filled dataset hold on the heap, measured while both live.
+struct Held {
+    qint64 rows = 0, dataSet = 0;
+    int records = 0, columns = 0;
+};
+
+Held rowsAndDataSet(const std::vector<QByteArray>& pages, double* seconds) {
+    const qint64 before = test::heapInUse();
     const auto start = Clock::now();
+    Held held;
     TTabelaOmie tabela;
     for (const QByteArray& page : pages) {
         const auto reply = parseJson(page);
@@ -143,32 +154,72 @@ double rowsAndDataSet(const std::vector<QByteArray>& pages, int& rows, int& colu
         for (const JsonValue& record : records->items())
             tabela.Linhas().push_back(tabela.NovaLinha(record));
     }
+    const qint64 afterRows = test::heapInUse();
     TClientDataSet dataSet;
     tabela.PreencheDataSet(dataSet, {});
-    rows = dataSet.RecordCount();
-    columns = dataSet.FieldCount();
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    if (seconds) *seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    held.rows = afterRows - before;
+    held.dataSet = test::heapInUse() - afterRows;
+    held.records = dataSet.RecordCount();
+    held.columns = dataSet.FieldCount();
+    return held;
+}
+
+struct Figures {
+    int pages = 0;
+    qint64 bytes = 0;
+    double bare = 1e9, ours = 1e9;
+    Held held;
+};
+
+Figures measure(int pages, int runs) {
+    Figures f;
+    f.pages = pages;
+    const std::vector<QByteArray> replies = makePages(pages);
+    for (const QByteArray& p : replies) f.bytes += p.size();
+    f.held = rowsAndDataSet(replies, nullptr);  // the heap figures of a first, untimed run
+    for (int run = 0; run < runs; ++run) {
+        f.bare = std::min(f.bare, bareParse(replies, pages * kPerPage));
+        double seconds = 0;
+        rowsAndDataSet(replies, &seconds);
+        f.ours = std::min(f.ours, seconds);
+    }
+    return f;
+}
+
+constexpr double kMiB = 1048576.0;
+
+bool print(const Figures& f) {
+    const double held = static_cast<double>(f.held.rows + f.held.dataSet);
+    const double ratio = f.ours / f.bare, memory = held / static_cast<double>(f.bytes);
+    std::printf("\njson_rows: %d pages x %d records, %.1f MiB of replies, %d rows x %d columns\n",
+                f.pages, kPerPage, f.bytes / kMiB, f.held.records, f.held.columns);
+    std::printf("  bare parse (nlohmann::json):              %8.1f ms\n", f.bare * 1000);
+    std::printf("  parse + TTabelaOmie rows + filled dataset: %8.1f ms\n", f.ours * 1000);
+    std::printf("  time ratio: %.2f (goal: at most 3)\n", ratio);
+    std::printf(
+        "  held: rows %.1f MiB + dataset %.1f MiB = %.1f MiB, %.2f x the reply bytes"
+        " (goal: at most 3)\n",
+        f.held.rows / kMiB, f.held.dataSet / kMiB, held / kMiB, memory);
+    return ratio <= 3 && memory <= 3;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    const int factor = test::sizeFactor(argc, argv);
     QCoreApplication app(argc, argv);
-    const std::vector<QByteArray> pages = makePages();
-    qint64 bytes = 0;
-    for (const QByteArray& p : pages) bytes += p.size();
-
-    constexpr int kRuns = 5;
-    double bare = 1e9, ours = 1e9;
-    int rows = 0, columns = 0;
-    for (int run = 0; run < kRuns; ++run) {
-        bare = std::min(bare, bareParse(pages));
-        ours = std::min(ours, rowsAndDataSet(pages, rows, columns));
+    const Figures base = measure(kPages, 5);
+    bool ok = print(base);
+    if (factor > 1) {
+        const Figures big = measure(kPages * factor, 3);
+        ok = print(big) && ok;
+        std::printf(
+            "\ngrowth from 1x to %dx (n log n grows %.1fx): time %.1fx, held memory %.1fx\n",
+            factor, test::nLogNGrowth(kPages * kPerPage, factor), big.ours / base.ours,
+            static_cast<double>(big.held.rows + big.held.dataSet) /
+                static_cast<double>(base.held.rows + base.held.dataSet));
     }
-    std::printf("json_rows: %d pages x %d records, %.1f MiB, %d rows x %d columns\n", kPages,
-                kPerPage, bytes / 1048576.0, rows, columns);
-    std::printf("  bare parse (nlohmann::json):              %8.1f ms\n", bare * 1000);
-    std::printf("  parse + TTabelaOmie rows + filled dataset: %8.1f ms\n", ours * 1000);
-    std::printf("  ratio: %.2f (goal: at most 3)\n", ours / bare);
-    return 0;
+    std::printf("process peak memory: %.0f MiB\n", test::peakResident() / kMiB);
+    return ok ? 0 : 1;
 }
