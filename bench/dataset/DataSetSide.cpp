@@ -53,6 +53,8 @@ void DataSetSide::prepare(Op op) {
                           : op == Op::Bookmarks ? QStringLiteral("descricao")
                                                 : QString();
     if (ds_.IndexFieldNames() != index || !ds_.IndexName().isEmpty()) ds_.setIndexFieldNames(index);
+    // Each run starts from a view just built, so lookups pay for any index they build.
+    ds_.Refresh();
 }
 
 void DataSetSide::run(Op op) {
