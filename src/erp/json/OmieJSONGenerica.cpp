@@ -2,10 +2,10 @@
 
 #include <QPlainTextEdit>
 
-#include "erp/json/ControlesDesligados.h"
 #include "erp/json/JsonValue.h"
 #include "erp/json/OmieLista.h"
 #include "platform/dataset/ClientDataSet.h"
+#include "platform/dataset/ControlesDesligados.h"
 
 namespace zefra {
 

@@ -1,8 +1,8 @@
 #include "erp/json/TTabelaOmie.h"
 
-#include "erp/json/ControlesDesligados.h"
 #include "erp/json/OmieAcesso.h"
 #include "platform/dataset/ClientDataSet.h"
+#include "platform/dataset/ControlesDesligados.h"
 
 namespace zefra {
 
