@@ -137,9 +137,11 @@ double bareParse(const std::vector<QByteArray>& pages, int records) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// What the rows and the filled dataset hold on the heap, measured while both live.
+// What the rows and the filled dataset hold on the heap: the rows before the
+// fill, the dataset after it (the fill lets each row go once appended), and
+// the most both held together while it ran.
 struct Held {
-    qint64 rows = 0, dataSet = 0;
+    qint64 rows = 0, dataSet = 0, together = 0;
     int records = 0, columns = 0;
 };
 
@@ -155,11 +157,19 @@ Held rowsAndDataSet(const std::vector<QByteArray>& pages, double* seconds) {
             tabela.Linhas().push_back(tabela.NovaLinha(record));
     }
     const qint64 afterRows = test::heapInUse();
+    qint64 most = afterRows;
     TClientDataSet dataSet;
+    int posted = 0;
+    if (!seconds)  // the heap is sampled in untimed runs only
+        dataSet.AfterPost = [&](TClientDataSet&) {
+            if (++posted % 256 == 0) most = std::max(most, test::heapInUse());
+        };
     tabela.PreencheDataSet(dataSet, {});
     if (seconds) *seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const qint64 afterFill = test::heapInUse();
     held.rows = afterRows - before;
-    held.dataSet = test::heapInUse() - afterRows;
+    held.dataSet = afterFill - before;
+    held.together = std::max(most, afterFill) - before;
     held.records = dataSet.RecordCount();
     held.columns = dataSet.FieldCount();
     return held;
@@ -190,17 +200,18 @@ Figures measure(int pages, int runs) {
 constexpr double kMiB = 1048576.0;
 
 bool print(const Figures& f) {
-    const double held = static_cast<double>(f.held.rows + f.held.dataSet);
-    const double ratio = f.ours / f.bare, memory = held / static_cast<double>(f.bytes);
+    const double ratio = f.ours / f.bare;
+    const double memory = static_cast<double>(f.held.together) / static_cast<double>(f.bytes);
     std::printf("\njson_rows: %d pages x %d records, %.1f MiB of replies, %d rows x %d columns\n",
                 f.pages, kPerPage, f.bytes / kMiB, f.held.records, f.held.columns);
     std::printf("  bare parse (nlohmann::json):              %8.1f ms\n", f.bare * 1000);
     std::printf("  parse + TTabelaOmie rows + filled dataset: %8.1f ms\n", f.ours * 1000);
     std::printf("  time ratio: %.2f (goal: at most 3)\n", ratio);
     std::printf(
-        "  held: rows %.1f MiB + dataset %.1f MiB = %.1f MiB, %.2f x the reply bytes"
-        " (goal: at most 3)\n",
-        f.held.rows / kMiB, f.held.dataSet / kMiB, held / kMiB, memory);
+        "  heap held: rows %.1f MiB before the fill, dataset %.1f MiB after it,"
+        " both at most %.1f MiB together\n",
+        f.held.rows / kMiB, f.held.dataSet / kMiB, f.held.together / kMiB);
+    std::printf("  memory ratio: %.2f x the reply bytes (goal: at most 3)\n", memory);
     return ratio <= 3 && memory <= 3;
 }
 

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/dataset/Column.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/FieldValue.h"
 #include "platform/dataset/RecordSequence.h"
@@ -37,7 +38,6 @@ public:
     }
     // Values are kept by field, so a scan over one field (a filter, a sort
     // key, a lookup) reads that field's values only.
-    using Columns = std::vector<std::vector<FieldValue>>;
     const Columns& columns() const { return columns_; }
     std::vector<FieldValue> row(int record) const;
     const Meta& meta(int record) const { return meta_[static_cast<size_t>(record)]; }

@@ -572,8 +572,7 @@ QString asText(const FieldValue& v) {
 
 class Evaluator {
 public:
-    Evaluator(const std::vector<std::vector<FieldValue>>& columns, int record, bool ci,
-              bool partial)
+    Evaluator(const Columns& columns, int record, bool ci, bool partial)
         : columns_(columns), record_(static_cast<size_t>(record)), ci_(ci), partial_(partial) {}
 
     bool truth(const FilterExpression::Node& n) {
@@ -841,7 +840,7 @@ private:
         return columns_[static_cast<size_t>(field)][record_];
     }
 
-    const std::vector<std::vector<FieldValue>>& columns_;
+    const Columns& columns_;
     size_t record_;
     bool ci_;
     bool partial_;
@@ -864,8 +863,7 @@ FilterExpression::FilterExpression(const QString& text, const TFieldDefs& fields
     }
 }
 
-void FilterExpression::prefetch(const std::vector<std::vector<FieldValue>>& columns,
-                                int record) const {
+void FilterExpression::prefetch(const Columns& columns, int record) const {
 #if defined(__GNUC__) || defined(__clang__)
     for (int f : textFields_) {
         const auto& column = columns[static_cast<size_t>(f)];
@@ -881,8 +879,7 @@ void FilterExpression::prefetch(const std::vector<std::vector<FieldValue>>& colu
 
 FilterExpression::~FilterExpression() = default;
 
-bool FilterExpression::accepts(const std::vector<std::vector<FieldValue>>& columns,
-                               int record) const {
+bool FilterExpression::accepts(const Columns& columns, int record) const {
     if (!root_) return true;
     Evaluator e(columns, record, caseInsensitive_, partialCompare_);
     return e.truth(*root_);
