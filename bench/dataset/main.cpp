@@ -3,9 +3,9 @@
 // the rows: append rows of 6 fields, sort on two fields (one descending),
 // filter with an expression, locate and look up by a text key, go to
 // bookmarks, edit and post under an index, insert and delete in the middle,
-// append under an index. Prints each time, the ratio SQLite / dataset (above
-// 1: the dataset is faster) and, with a factor, how much each cost grew
-// against how much n·log n grows.
+// append under an index. Prints each time (processor time, best of several
+// runs), the ratio SQLite / dataset (above 1: the dataset is faster) and,
+// with a factor, how much each cost grew against how much n·log n grows.
 #include <QCoreApplication>
 #include <cstdio>
 

@@ -1,14 +1,13 @@
 // 50 pages of 200 product records shaped like the ERP's product register
 // (times a size factor: "bench_json_rows 10" also runs 500 pages): parsed,
 // flattened into TTabelaOmie rows and filled into a client dataset, against a
-// bare parse of the same bytes. Prints both times and their ratio, and what
-// the rows and the dataset hold on the heap against the reply bytes (goal for
-// both: at most 3).
+// bare parse of the same bytes. Prints both times (processor time, best of
+// several runs) and their ratio, and what the rows and the dataset hold on
+// the heap against the reply bytes (goal for both: at most 3).
 #include <nlohmann/json.hpp>
 
 #include <QCoreApplication>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <vector>
 
@@ -19,7 +18,6 @@
 #include "support/Measure.h"
 
 using namespace zefra;
-using Clock = std::chrono::steady_clock;
 
 namespace {
 
@@ -127,14 +125,14 @@ std::vector<QByteArray> makePages(int count) {
 }
 
 double bareParse(const std::vector<QByteArray>& pages, int records) {
-    const auto start = Clock::now();
+    const double start = test::cpuMs();
     size_t count = 0;
     for (const QByteArray& page : pages) {
         const auto reply = nlohmann::json::parse(page.constBegin(), page.constEnd());
         count += reply["produto_servico_cadastro"].size();
     }
     if (count != static_cast<size_t>(records)) std::abort();
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    return (test::cpuMs() - start) / 1000;
 }
 
 // What the rows and the filled dataset hold on the heap: the rows before the
@@ -147,7 +145,7 @@ struct Held {
 
 Held rowsAndDataSet(const std::vector<QByteArray>& pages, double* seconds) {
     const qint64 before = test::heapInUse();
-    const auto start = Clock::now();
+    const double start = test::cpuMs();
     Held held;
     TTabelaOmie tabela;
     for (const QByteArray& page : pages) {
@@ -165,7 +163,7 @@ Held rowsAndDataSet(const std::vector<QByteArray>& pages, double* seconds) {
             if (++posted % 256 == 0) most = std::max(most, test::heapInUse());
         };
     tabela.PreencheDataSet(dataSet, {});
-    if (seconds) *seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    if (seconds) *seconds = (test::cpuMs() - start) / 1000;
     const qint64 afterFill = test::heapInUse();
     held.rows = afterRows - before;
     held.dataSet = afterFill - before;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 #if defined(__GLIBC__)
@@ -16,14 +17,24 @@
 
 namespace zefra::test {
 
+double cpuMs() {
+#if defined(CLOCK_THREAD_CPUTIME_ID)
+    timespec t{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) == 0)
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+#endif
+    static QElapsedTimer wall;
+    if (!wall.isValid()) wall.start();
+    return static_cast<double>(wall.nsecsElapsed()) / 1e6;
+}
+
 double bestOfMs(const std::function<void()>& work, int repeat, const std::function<void()>& setup) {
     double best = 1e300;
     for (int i = 0; i < std::max(repeat, 1); ++i) {
         if (setup) setup();
-        QElapsedTimer t;
-        t.start();
+        const double start = cpuMs();
         work();
-        best = std::min(best, static_cast<double>(t.nsecsElapsed()) / 1e6);
+        best = std::min(best, cpuMs() - start);
     }
     return best;
 }

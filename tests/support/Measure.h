@@ -8,8 +8,12 @@
 // peak memory, and the size factor given on the command line.
 namespace zefra::test {
 
-// Milliseconds of the fastest of `repeat` runs of `work`; `setup` (untimed)
-// runs before each one when given.
+// The calling thread's processor time in milliseconds: what a single-threaded
+// piece of work costs, whatever else keeps the machine busy (wall-clock
+// time where the system does not tell).
+double cpuMs();
+// cpuMs of the fastest of `repeat` runs of `work`; `setup` (untimed) runs
+// before each one when given.
 double bestOfMs(const std::function<void()>& work, int repeat,
                 const std::function<void()>& setup = {});
 
