@@ -4,8 +4,8 @@
 // filter with an expression, locate and look up by a text key, go to
 // bookmarks, edit and post under an index, insert and delete in the middle,
 // append under an index. Prints each time (processor time, best of several
-// runs), the ratio SQLite / dataset (above 1: the dataset is faster) and,
-// with a factor, how much each cost grew against how much n·log n grows.
+// runs, each started with the caches holding other data), the ratio SQLite / dataset (above 1: the
+// dataset is faster) and, with a factor, how much each cost grew against how much n·log n grows.
 #include <QCoreApplication>
 #include <cstdio>
 
@@ -35,10 +35,16 @@ Figures run(int rows, int repeats) {
         // Each pair runs alternately, best of several, so load on the machine
         // falls on both sides alike.
         for (int i = 0; i < repeats; ++i) {
-            d = std::min(d,
-                         test::bestOfMs([&] { ds.run(op.kind); }, 1, [&] { ds.prepare(op.kind); }));
-            s = std::min(
-                s, test::bestOfMs([&] { sql.run(op.kind); }, 1, [&] { sql.prepare(op.kind); }));
+            d = std::min(d, test::bestOfMs([&] { ds.run(op.kind); }, 1,
+                                           [&] {
+                                               ds.prepare(op.kind);
+                                               test::evictCaches();
+                                           }));
+            s = std::min(s, test::bestOfMs([&] { sql.run(op.kind); }, 1,
+                                           [&] {
+                                               sql.prepare(op.kind);
+                                               test::evictCaches();
+                                           }));
         }
         f.dataset.push_back(d);
         f.sqlite.push_back(s);
@@ -76,7 +82,7 @@ int main(int argc, char** argv) {
     bool bounded = true;
     if (factor > 1) {
         const int rows = kBaseRows * factor;
-        const Figures big = run(rows, 3);
+        const Figures big = run(rows, 5);
         faster = print(rows, big) && faster;
         const double limit = test::nLogNGrowth(kBaseRows, factor);
         std::printf("\ncrescimento de 1x para %dx (n·log n cresce %.1fx)\n", factor, limit);

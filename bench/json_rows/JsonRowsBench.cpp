@@ -187,7 +187,9 @@ Figures measure(int pages, int runs) {
     for (const QByteArray& p : replies) f.bytes += p.size();
     f.held = rowsAndDataSet(replies, nullptr);  // the heap figures of a first, untimed run
     for (int run = 0; run < runs; ++run) {
+        test::evictCaches();
         f.bare = std::min(f.bare, bareParse(replies, pages * kPerPage));
+        test::evictCaches();
         double seconds = 0;
         rowsAndDataSet(replies, &seconds);
         f.ours = std::min(f.ours, seconds);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -37,6 +38,17 @@ double bestOfMs(const std::function<void()>& work, int repeat, const std::functi
         best = std::min(best, cpuMs() - start);
     }
     return best;
+}
+
+void evictCaches() {
+    static std::vector<unsigned char> buffer(64u << 20, 1);
+    static volatile unsigned sink = 0;
+    unsigned sum = 0;
+    for (size_t i = 0; i < buffer.size(); i += 64) {
+        buffer[i] = static_cast<unsigned char>(buffer[i] + 1);
+        sum += buffer[i];
+    }
+    sink = sink + sum;
 }
 
 qint64 heapInUse() {

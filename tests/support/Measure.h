@@ -17,6 +17,11 @@ double cpuMs();
 double bestOfMs(const std::function<void()>& work, int repeat,
                 const std::function<void()>& setup = {});
 
+// Fills the processor's caches with other data (walks a 64 MiB buffer), so
+// the next timed run reads what it works on from memory at any size: a
+// small size is not timed from cache while a large one comes from memory.
+void evictCaches();
+
 // Bytes the C heap holds in use now (glibc's count of allocated bytes); 0 on
 // a C library that does not tell.
 qint64 heapInUse();

@@ -3,7 +3,9 @@
 #include <QFile>
 #include <QSaveFile>
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "platform/dataset/Collation.h"
@@ -69,6 +71,7 @@ void TClientDataSet::rebuildFields() {
     fields_.clear();
     fieldByExactName_.clear();
     fieldByLowerName_.clear();
+    readFields_ = 0;
     for (int i = 0; i < fieldDefs_.Count(); ++i) {
         const TFieldDef& def = fieldDefs_[i];
         std::unique_ptr<TField> field;
@@ -149,6 +152,7 @@ void TClientDataSet::Close() {
     modified_ = false;
     detachStore();
     state_ = dsInactive;
+    pending_.clear();
     view_.clear();
     viewValid_ = false;
     pos_ = -1;
@@ -170,6 +174,7 @@ void TClientDataSet::EmptyDataSet() {
     if (state_ != dsBrowse) Cancel();
     store_->clear();
     dropLookups();
+    pending_.clear();
     view_.clear();
     viewValid_ = true;
     viewVersion_ = store_->version();
@@ -207,7 +212,26 @@ void TClientDataSet::storeChanged() {
 
 void TClientDataSet::ensureView() const {
     if (!store_) return;
-    if (!viewValid_ || viewVersion_ != store_->version()) rebuildView();
+    if (!viewValid_ || viewVersion_ != store_->version())
+        rebuildView();
+    else if (!pending_.empty())
+        settlePending();
+}
+
+void TClientDataSet::settlePending() const {
+    if (pending_.size() * 16 < static_cast<size_t>(view_.size())) {
+        // A few: each to its place.
+        for (int id : pending_)
+            view_.insert(view_.lowerBound([&](int other) { return lessInView(other, id); }), id);
+    } else {
+        // Many (a fill): sorted with the view in one go.
+        std::vector<int> ids = view_.toVector();
+        ids.insert(ids.end(), pending_.begin(), pending_.end());
+        sortView(ids);
+        view_.assign(std::move(ids));
+    }
+    pending_.clear();
+    pos_ = curRecord_ >= 0 ? positionOf(curRecord_) : -1;
 }
 
 bool TClientDataSet::accepts(int record) const {
@@ -295,6 +319,7 @@ bool TClientDataSet::lessInView(int a, int b) const {
 void TClientDataSet::rebuildView() const {
     const int keep = curRecord_;
     const int keepPos = pos_;
+    pending_.clear();  // the store holds them: the view is built from it
     const RecordSequence& natural = store_->natural();
     dropLookups();
     if (!filtered_ && order_.empty()) {
@@ -433,6 +458,30 @@ void TClientDataSet::Next() {
     }
     bof_ = eof_ = false;
     moveTo(pos_ + 1);
+    readAhead();
+}
+
+void TClientDataSet::readAhead() const {
+    // A walk over a view larger than the caches, in an order other than the
+    // records were stored in, would wait on memory at every record: the
+    // fields the walk reads are fetched some records ahead (their cells,
+    // then the texts they hold).
+    constexpr int kFrom = 1 << 15, kCells = 16, kTexts = 8;
+    if (view_.size() < kFrom || readFields_ == 0) return;
+#if defined(__GNUC__) || defined(__clang__)
+    const int cells = pos_ + kCells, texts = pos_ + kTexts;
+    if (texts >= view_.size()) return;
+    const int textRecord = view_[texts];
+    const int cellRecord = cells < view_.size() ? view_[cells] : -1;
+    for (quint64 m = readFields_; m; m &= m - 1) {
+        const int f = std::countr_zero(m);
+        if (f >= store_->fieldCount()) break;
+        if (cellRecord >= 0) __builtin_prefetch(&store_->cell(cellRecord, f));
+        if (const QString* t = store_->cell(textRecord, f).text())
+            __builtin_prefetch(t->constData());
+    }
+    view_[pos_];  // back to the current block
+#endif
 }
 
 void TClientDataSet::Prior() {
@@ -553,9 +602,12 @@ void TClientDataSet::Post() {
             throw EDatabaseError(
                 QStringLiteral("O campo '%1' precisa ter um valor").arg(f->DisplayLabel()));
     }
-    ensureView();
-    const bool viewWasCurrent = viewValid_ && viewVersion_ == store_->version();
     const bool inserting = state_ == dsInsert;
+    // An insert under an index waits for its place until positions are asked
+    // for (a fill sorts its records in one go); anything else finds it now.
+    if (!inserting || order_.empty() || !viewValid_ || viewVersion_ != store_->version())
+        ensureView();
+    const bool viewWasCurrent = viewValid_ && viewVersion_ == store_->version();
     // A record whose place in a lookup index may change leaves the indexes
     // while it still holds the values it was indexed with.
     bool reindex = inserting;
@@ -579,12 +631,12 @@ void TClientDataSet::Post() {
     modified_ = false;
     insertBefore_ = -1;
     const int oldPos = pos_;
-    placeInView(record, !inserting, viewWasCurrent);
-    if (reindex && pos_ >= 0 && curRecord_ == record)
+    const bool shown = placeInView(record, !inserting, viewWasCurrent);
+    if (reindex && shown)
         for (auto& index : lookups_)
             if (index->built()) index->add(record, viewLess());
     bof_ = eof_ = false;
-    if (view_.empty()) bof_ = eof_ = true;
+    if (view_.empty() && pending_.empty()) bof_ = eof_ = true;
     setState(dsBrowse);
     storeChanged();
     if (!inserting && pos_ == oldPos && curRecord_ == record)
@@ -594,17 +646,29 @@ void TClientDataSet::Post() {
     if (AfterPost) AfterPost(*this);
 }
 
-void TClientDataSet::placeInView(int record, bool wasInView, bool viewWasCurrent) {
+bool TClientDataSet::placeInView(int record, bool wasInView, bool viewWasCurrent) {
     if (!viewWasCurrent) {
         curRecord_ = record;
         viewValid_ = false;
         rebuildView();
-        return;
+        return curRecord_ == record;
     }
     const bool unordered = order_.empty() && !filtered_;
     if (wasInView && unordered) {
         viewVersion_ = store_->version();
-        return;  // an edit keeps its place in the natural order
+        return true;  // an edit keeps its place in the natural order
+    }
+    std::optional<bool> accepted;
+    if (!wasInView && !order_.empty()) {
+        accepted = accepts(record);
+        if (*accepted) {
+            pending_.push_back(record);  // placed by settlePending
+            pos_ = -1;
+            curRecord_ = record;
+            viewVersion_ = store_->version();
+            return true;
+        }
+        if (!pending_.empty()) settlePending();
     }
     if (wasInView && pos_ >= 0 && pos_ < view_.size() && view_[pos_] == record) {
         const int last = view_.size() - 1;
@@ -612,11 +676,11 @@ void TClientDataSet::placeInView(int record, bool wasInView, bool viewWasCurrent
                        (pos_ == last || !lessInView(view_[pos_ + 1], record));
         if (inPlace && accepts(record)) {
             viewVersion_ = store_->version();
-            return;
+            return true;
         }
         view_.erase(pos_);
     }
-    if (accepts(record)) {
+    if (accepted ? *accepted : accepts(record)) {
         int at;
         if (order_.empty() &&
             (view_.empty() || store_->meta(view_.back()).order < store_->meta(record).order))
@@ -634,9 +698,13 @@ void TClientDataSet::placeInView(int record, bool wasInView, bool viewWasCurrent
             pos_ = std::clamp(pos_, 0, view_.size() - 1);
             curRecord_ = view_[pos_];
         }
+        viewValid_ = true;
+        viewVersion_ = store_->version();
+        return false;
     }
     viewValid_ = true;
     viewVersion_ = store_->version();
+    return true;
 }
 
 void TClientDataSet::Cancel() {
@@ -716,6 +784,7 @@ const FieldValue& TClientDataSet::currentValue(int fieldIndex) const {
     if (state_ == dsEdit || state_ == dsInsert) return buffer_[static_cast<size_t>(fieldIndex)];
     ensureView();
     if (curRecord_ < 0) return nullValue();
+    if (fieldIndex < 64) readFields_ |= quint64(1) << fieldIndex;
     return store_->cell(curRecord_, fieldIndex);
 }
 

@@ -226,7 +226,10 @@ private:
     }
     bool accepts(int record) const;
     bool lessInView(int a, int b) const;
-    void placeInView(int record, bool wasInView, bool viewWasCurrent);
+    // Places a posted record in the view; false when the view does not show it.
+    bool placeInView(int record, bool wasInView, bool viewWasCurrent);
+    void settlePending() const;
+    void readAhead() const;
     int compareCells(const FieldValue& x, const FieldValue& y, const SortKey& k) const;
     void compileOrder();
     void setOrder(const QString& indexName, const QString& fieldNames);
@@ -262,6 +265,10 @@ private:
     // pos_ indexes it.
     mutable RecordSequence view_;
     mutable std::vector<std::unique_ptr<LookupIndex>> lookups_;  // over view_
+    // Records posted under an index whose places in view_ are not found yet;
+    // ensureView places them (pos_ is then found again).
+    mutable std::vector<int> pending_;
+    mutable quint64 readFields_ = 0;  // fields read through the cursor (the first 64)
     mutable quint64 viewVersion_ = 0;
     mutable bool viewValid_ = false;
     mutable int pos_ = -1;

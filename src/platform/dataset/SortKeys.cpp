@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "platform/dataset/Collation.h"
 
@@ -104,9 +105,18 @@ void loadChunk(SortEntry& e, size_t depth) {
     e.lo = lo;
 }
 
-void sortEntries(SortEntry* first, SortEntry* last, size_t depth) {
+inline void prefetchKey(const SortEntry& e, size_t depth) {
+#if defined(__GNUC__) || defined(__clang__)
+    if (depth < e.len) __builtin_prefetch(e.key + depth);
+#else
+    (void)e;
+    (void)depth;
+#endif
+}
+
+// Entries whose chunk at `depth` is loaded.
+void sortLoaded(SortEntry* first, SortEntry* last, size_t depth) {
     if (last - first < 2) return;
-    for (SortEntry* e = first; e < last; ++e) loadChunk(*e, depth);
     const size_t end = depth + 16;
     std::sort(first, last, [end](const SortEntry& x, const SortEntry& y) {
         if (x.hi != y.hi) return x.hi < y.hi;
@@ -118,20 +128,32 @@ void sortEntries(SortEntry* first, SortEntry* last, size_t depth) {
         if (x.len != y.len) return x.len < y.len;
         return x.order < y.order;
     });
+    // The runs that tie go on to the next chunk. It is loaded for all of them
+    // in one pass, reading ahead: the entries are no longer in the order of
+    // their keys, so each read would otherwise wait on memory.
+    std::vector<std::pair<SortEntry*, SortEntry*>> runs;
     for (SortEntry* p = first; p < last;) {
         SortEntry* q = p + 1;
         if (p->len > end) {
             while (q < last && q->hi == p->hi && q->lo == p->lo) ++q;
-            sortEntries(p, q, end);
+            if (q - p > 1) runs.emplace_back(p, q);
         }
         p = q;
     }
+    constexpr int ahead = 8;
+    for (const auto& [from, to] : runs)
+        for (SortEntry* e = from; e < to; ++e) {
+            if (e + ahead < last) prefetchKey(e[ahead], end);
+            loadChunk(*e, end);
+        }
+    for (const auto& [from, to] : runs) sortLoaded(from, to, end);
 }
 
 }  // namespace
 
 void sortKeyed(SortEntry* first, SortEntry* last) {
-    sortEntries(first, last, 0);
+    for (SortEntry* e = first; e < last; ++e) loadChunk(*e, 0);
+    sortLoaded(first, last, 0);
 }
 
 }  // namespace zefra

@@ -232,3 +232,48 @@ TEST_F(LookupModel, LookupsLocatesAndBookmarksAgreeWithAWalk) {
             marks.push_back(shown[rng.bounded(static_cast<int>(shown.size()))].mark);
     }
 }
+
+TEST(DataSetAtScale, AFillUnderAnIndexComesOutInOrder) {
+    // Posts under an index find their places when positions are asked for:
+    // now and then during the fill, and all at once at its end.
+    QRandomGenerator rng(7);
+    TClientDataSet ds;
+    ds.FieldDefs().Add("n", ftInteger);
+    ds.FieldDefs().Add("grupo", ftString, 10);
+    ds.FieldDefs().Add("qtd", ftInteger);
+    ds.CreateDataSet();
+    ds.setIndexFieldNames("grupo;qtd");
+    ds.setFilter("qtd > 5");
+    ds.setFiltered(true);
+    TClientDataSet all;
+    all.CloneCursor(ds, true);
+    struct Kept {
+        QString grupo;
+        int qtd, n;
+    };
+    std::vector<Kept> kept;
+    static const char* groups[] = {"b", "a", "C", "á", "c"};
+    for (int n = 0; n < 3000; ++n) {
+        const QString g = QString::fromUtf8(groups[rng.bounded(5)]);
+        const int qtd = static_cast<int>(rng.bounded(20));
+        ds.AppendRecord({n, g, qtd});
+        if (qtd > 5) kept.push_back({g, qtd, n});
+        if (rng.bounded(50) == 0) {
+            if (qtd > 5) {
+                ASSERT_EQ(ds.FieldByName("n").AsInteger(), n);  // on the record just posted
+                ASSERT_GE(ds.RecNo(), 1);
+            }
+            ASSERT_EQ(ds.RecordCount(), static_cast<int>(kept.size()));
+        }
+    }
+    std::stable_sort(kept.begin(), kept.end(), [](const Kept& a, const Kept& b) {
+        auto rank = [](const QString& g) { return QStringList{"a", "á", "b", "c", "C"}.indexOf(g); };
+        if (rank(a.grupo) != rank(b.grupo)) return rank(a.grupo) < rank(b.grupo);
+        return a.qtd < b.qtd;
+    });
+    std::vector<int> walked;
+    for (ds.First(); !ds.Eof(); ds.Next()) walked.push_back(ds.FieldByName("n").AsInteger());
+    ASSERT_EQ(walked.size(), kept.size());
+    for (size_t i = 0; i < kept.size(); ++i) ASSERT_EQ(walked[i], kept[i].n) << i;
+    EXPECT_EQ(all.RecordCount(), 3000);  // the clone sees every record
+}
