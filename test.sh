@@ -16,4 +16,8 @@ fi
 # shellcheck disable=SC1091
 source "$servers/env"
 export ZEFRA_REQUIRE_SERVERS=1
+shared="$(cd "$root/.." && pwd)/shared/fixtures"
+if [ ! -d "$shared" ]; then
+    echo "Pasta de amostras ausente: $shared (os testes que a leem são pulados)."
+fi
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" "$@"

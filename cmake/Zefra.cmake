@@ -35,8 +35,7 @@ endfunction()
 
 # zefra_folder_library(<name> [DEPS <targets...>])
 # A static library of every .cpp/.h/.ui file in the calling folder (not its
-# subfolders). Several people add files to the same folder at once; globbing
-# keeps them from editing the same source list.
+# subfolders), so a new file needs no edit of the folder's CMakeLists.txt.
 function(zefra_folder_library name)
     cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS

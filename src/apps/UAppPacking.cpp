@@ -5,7 +5,7 @@
 #include "core/UDM.h"
 #include "core/UDMGlobals.h"
 #include "core/UFuncoesGrid.h"
-#include "platform/dataset/DataSetModel.h"
+#include "platform/dataset/view/DataSetModel.h"
 #include "ui_UAppPacking.h"
 
 namespace zefra {

@@ -4,7 +4,7 @@
 #include "apps/PelunorTabelas.h"
 #include "core/UDMGlobals.h"
 #include "platform/clock/Clock.h"
-#include "platform/dataset/DataSetModel.h"
+#include "platform/dataset/view/DataSetModel.h"
 #include "ui_UAppPelunor.h"
 
 namespace zefra {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <stdexcept>
+#include "platform/error/EZefra.h"
 
 namespace zefra {
 
@@ -11,10 +12,9 @@ namespace zefra {
 // Windows data-protection API, current user) and from the older hexadecimal
 // form without prefix.
 
-class ECripto : public std::runtime_error {
+class ECripto : public EZefra {
 public:
-    explicit ECripto(const QString& message) : std::runtime_error(message.toStdString()) {}
-    QString text() const { return QString::fromUtf8(what()); }
+    using EZefra::EZefra;
 };
 
 // The installation's master passphrase; empty means the program's built-in

@@ -233,13 +233,7 @@ void TDM::guardedConnect(const std::function<void()>& connect) {
     try {
         ZConnect->Disconnect();
         connect();
-    } catch (const EDatabaseError& e) {
-        ZConnect->Disconnect();
-        ShowMessage(kConnectFailure + QStringLiteral("\n\n") + e.text());
-    } catch (const EConvertError& e) {
-        ZConnect->Disconnect();
-        ShowMessage(kConnectFailure + QStringLiteral("\n\n") + e.text());
-    } catch (const std::exception& e) {
+    } catch (const std::exception& e) {  // our own failures and the libraries' alike
         ZConnect->Disconnect();
         ShowMessage(kConnectFailure + QStringLiteral("\n\n") + QString::fromUtf8(e.what()));
     }

@@ -4,10 +4,10 @@
 #include <QString>
 #include <functional>
 
+#include "core/LauncherData.h"
 #include "core/UDMGlobals.h"
-#include "core/launcher/LauncherData.h"
 #include "platform/dataset/ClientDataSet.h"
-#include "platform/dataset/DataSetModel.h"
+#include "platform/dataset/view/DataSetModel.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbQuery.h"
 #include "platform/ui/UserInterface.h"
@@ -99,8 +99,8 @@ QString configFileName();
 // The accounts file of the program folder, "Aplicativos.ini".
 QString accountsFileName();
 
-// Settings of "Config.INI" that stand for fixed Windows paths and names of the
-// original; their defaults on Windows are those paths.
+// Settings of "Config.INI" for the Firebird database and server, whose
+// defaults on Windows are the program's fixed paths and process name.
 QString firebirdDefaultDatabase(const QString& config);  // [FIREBIRD] BANCO_PADRAO
 QString firebirdDefaultSeed(const QString& config);      // [FIREBIRD] BANCO_PADRAO_ORIGEM
 QString firebirdServerProcess(const QString& config);    // [FIREBIRD] PROCESSO

@@ -49,11 +49,7 @@ void TDM::pCarregarAplicativos() {
         } else if (!secret.isEmpty()) {
             try {
                 file.writeString(section, QStringLiteral("APP_SECRET"), fCriptografar(secret));
-            } catch (const ECripto& e) {
-                problems << QStringLiteral(
-                                "A chave secreta da conta [%1] ficou sem criptografia: %2")
-                                .arg(section, e.text());
-            } catch (const IniWriteError& e) {
+            } catch (const EZefra& e) {  // the cipher failed, or the file could not be written
                 problems << QStringLiteral(
                                 "A chave secreta da conta [%1] ficou sem criptografia: %2")
                                 .arg(section, e.text());

@@ -12,7 +12,7 @@
 #include "core/UFuncoesIni.h"
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/ControlesDesligados.h"
-#include "platform/dataset/DataSetModel.h"
+#include "platform/dataset/view/DataSetModel.h"
 #include "platform/os/Os.h"
 #include "platform/regional/Regional.h"
 #include "platform/sheet/XlsxWriter.h"

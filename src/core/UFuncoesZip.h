@@ -2,14 +2,14 @@
 
 #include <QString>
 #include <stdexcept>
+#include "platform/error/EZefra.h"
 
 namespace zefra {
 
 // A file could not be read or packed.
-class ECompactar : public std::runtime_error {
+class ECompactar : public EZefra {
 public:
-    explicit ECompactar(const QString& message) : std::runtime_error(message.toStdString()) {}
-    QString text() const { return QString::fromUtf8(what()); }
+    using EZefra::EZefra;
 };
 
 // Zips the one file in memory (entry = its name without folder, deflate) and

@@ -13,8 +13,6 @@
 
 namespace zefra {
 
-EEtqBanco::EEtqBanco(const QString& texto) : std::runtime_error(texto.toStdString()) {}
-
 namespace {
 
 // SQLite's primary result codes that deserve their own message.

@@ -7,14 +7,15 @@
 #include <stdexcept>
 
 #include "labels/LayoutEtq.h"
+#include "platform/error/EZefra.h"
 
 namespace zefra {
 
 // A failure of the layout store, with a Portuguese text for the user.
-class EEtqBanco : public std::runtime_error {
+class EEtqBanco : public EZefra {
 public:
-    explicit EEtqBanco(const QString& texto);
-    QString texto() const { return QString::fromUtf8(what()); }
+    using EZefra::EZefra;
+    QString texto() const { return text(); }
 };
 
 // One line of a list the store fills: the text shown and the row id it stands for.

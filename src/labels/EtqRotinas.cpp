@@ -37,9 +37,7 @@ bool EtqMontaRelatorio(report::Report* relatorio, report::ReportDataSource* font
         }
         erro.clear();
         return EtqGeraRelatorio(relatorio, fonte, layout, erro);
-    } catch (const EEtqBanco& e) {
-        erro = e.texto();
-    } catch (const report::EReportError& e) {
+    } catch (const EZefra& e) {  // the store or the report
         erro = e.text();
     } catch (const std::exception& e) {
         erro = QString::fromUtf8(e.what());

@@ -13,8 +13,6 @@
 
 namespace zefra {
 
-ENFeXML::ENFeXML(const QString& texto) : std::runtime_error(texto.toStdString()) {}
-
 namespace {
 
 using pugi::xml_node;

@@ -7,6 +7,7 @@
 #include <QTime>
 #include <stdexcept>
 
+#include "platform/error/EZefra.h"
 #include "platform/regional/Currency.h"
 
 namespace zefra {
@@ -18,10 +19,10 @@ namespace zefra {
 // their element is missing; dates that are missing or do not parse are null.
 
 // A failure to read an NF-e file, with a text for the user.
-class ENFeXML : public std::runtime_error {
+class ENFeXML : public EZefra {
 public:
-    explicit ENFeXML(const QString& texto);
-    QString texto() const { return QString::fromUtf8(what()); }
+    using EZefra::EZefra;
+    QString texto() const { return text(); }
 };
 
 struct TXmlNFeInfNFe {

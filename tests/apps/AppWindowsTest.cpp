@@ -28,7 +28,8 @@
 #include "core/UFuncoes.h"
 #include "platform/clock/Clock.h"
 #include "platform/dataset/ClientDataSet.h"
-#include "platform/ui/RecordingUserInterface.h"
+#include "support/FakeClock.h"
+#include "support/RecordingUserInterface.h"
 #include "support/TestSupport.h"
 
 using namespace zefra;

@@ -56,11 +56,13 @@ void fillEnvelope(RecordedRequest& r) {
         }
         return;
     }
-    // A SOAP call names its operation in SOAPAction ("urn:x#Operation" or ".../Operation").
+    // A SOAP call names its operation in SOAPAction ("urn:x#Operation", ".../Operation" or,
+    // as the ERP's services register it, ".../?WSDLOperation").
     std::string action = r.header("SOAPAction");
     action.erase(std::remove(action.begin(), action.end(), '"'), action.end());
     if (const auto cut = action.find_last_of("#/"); cut != std::string::npos)
         action = action.substr(cut + 1);
+    if (action.rfind("?WSDL", 0) == 0) action = action.substr(5);
     r.call = QString::fromStdString(action);
 }
 
@@ -185,6 +187,7 @@ struct ErpSimulator::Impl {
     std::vector<Route> routes;
     int nextOrder = 0;
     std::set<int> connections;  // descriptors that carried requests
+    bool fixturesWithScript = false;
 
     std::optional<SimReply> scripted(const QString& call) {
         std::lock_guard lock(mutex);
@@ -294,6 +297,8 @@ ErpSimulator::ErpSimulator(Options options) : impl_(std::make_unique<Impl>()) {
     addHandler("/api/",
                [json = impl_->json.get()](const RecordedRequest& r) { return json->handle(r); });
 
+    impl_->fixturesWithScript = options.fixturesWithScript;
+
     port_ = impl_->server->bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("erpsim: no free port on 127.0.0.1");
     impl_->thread = std::thread([server = impl_->server.get()] { server->listen_after_bind(); });
@@ -344,10 +349,17 @@ void ErpSimulator::addHandler(const std::string& pathPrefix, Handler handler) {
 void ErpSimulator::enqueue(SimReply reply, const QString& call) {
     std::lock_guard lock(impl_->mutex);
     impl_->queue.emplace_back(call, std::move(reply));
+    if (!impl_->fixturesWithScript) impl_->json->setFixturesEnabled(false);
 }
 
 void ErpSimulator::enqueue(std::vector<SimReply> replies, const QString& call) {
     for (SimReply& reply : replies) enqueue(std::move(reply), call);
+}
+
+void ErpSimulator::useFixturesWithScript() {
+    std::lock_guard lock(impl_->mutex);
+    impl_->fixturesWithScript = true;
+    impl_->json->setFixturesEnabled(true);
 }
 
 void ErpSimulator::clearQueue() {

@@ -85,6 +85,9 @@ public:
         bool untrustedCertificate = false;
         // Answer the JSON API from these fixtures (tests/erpsim/fixtures/json by default).
         QString jsonFixtures;
+        // Keep answering JSON calls from the fixtures once a test scripts
+        // replies; by default scripting switches them off.
+        bool fixturesWithScript = false;
     };
     ErpSimulator();
     explicit ErpSimulator(Options options);
@@ -99,10 +102,14 @@ public:
     static QString caFile();
 
     void addHandler(const std::string& pathPrefix, Handler handler);
-    // Scripted replies, used up by the next requests for `call` (any call when empty).
+    // Scripted replies, used up by the next requests for `call` (any call when
+    // empty). The first one switches the JSON fixtures off unless the options
+    // asked to keep them, so a request past the script gets a fault naming it.
     void enqueue(SimReply reply, const QString& call = {});
     void enqueue(std::vector<SimReply> replies, const QString& call = {});
     void clearQueue();
+    // What Options::fixturesWithScript asks, for a simulator already made.
+    void useFixturesWithScript();
 
     std::vector<RecordedRequest> requests() const;
     int requestCount() const;

@@ -208,10 +208,30 @@ std::optional<SimReply> JsonRoutes::handle(const RecordedRequest& request) {
     if (responder) {
         if (auto reply = responder(request)) return reply;
     }
+    {
+        std::lock_guard lock(mutex_);
+        if (!fixturesEnabled_) {
+            unanswered_ << request.call;
+            return faultReply(QStringLiteral("erpsim"),
+                              QStringLiteral("Simulador: nenhuma resposta roteirizada para %1 "
+                                             "(as respostas do teste acabaram)")
+                                  .arg(request.call));
+        }
+    }
     if (auto reply = fromFixtures(request)) return reply;
     return faultReply(
         QStringLiteral("SOAP-ENV:Client-1"),
         QStringLiteral("ERROR: O método [%1] não existe neste serviço!").arg(request.call));
+}
+
+void JsonRoutes::setFixturesEnabled(bool enabled) {
+    std::lock_guard lock(mutex_);
+    fixturesEnabled_ = enabled;
+}
+
+QStringList JsonRoutes::unanswered() const {
+    std::lock_guard lock(mutex_);
+    return unanswered_;
 }
 
 }  // namespace zefra::erpsim

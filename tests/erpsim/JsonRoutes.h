@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -52,6 +53,12 @@ public:
     void setReply(const QString& path, const QString& call, SimReply reply);
     void setPagedList(const QString& path, const QString& call, PagedList list);
     void clear();
+    // Whether calls no responder takes are answered from the fixture files
+    // (on by default). Off, such a call gets a fault that names it, so a test
+    // never reads a reply it did not script.
+    void setFixturesEnabled(bool enabled);
+    // The calls answered so because the fixtures were off.
+    QStringList unanswered() const;
 
     std::optional<SimReply> handle(const RecordedRequest& request);
 
@@ -64,7 +71,9 @@ private:
     std::optional<SimReply> fromFixtures(const RecordedRequest& request);
 
     QString fixtures_;
-    std::mutex mutex_;
+    bool fixturesEnabled_ = true;
+    QStringList unanswered_;
+    mutable std::mutex mutex_;
     std::map<std::pair<QString, QString>, Handler> responders_;
 };
 

@@ -13,6 +13,7 @@
 #include "labels/LayoutLimites.h"
 #include "labels/LayoutTexto.h"
 #include "platform/clock/Clock.h"
+#include "support/FakeClock.h"
 #include "support/TestSupport.h"
 
 using namespace zefra;

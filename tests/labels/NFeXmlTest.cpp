@@ -35,6 +35,7 @@ QString erroDe(const std::function<void()>& f) {
 }  // namespace
 
 TEST(NFeXml, NotaComProtocoloDeUmArquivoReal) {
+    ZEFRA_REQUIRE_SHARED_FIXTURES("nfe");
     const TXmlNotasFiscais notas =
         carrega(test::sharedFixture("nfe/nfe-400-proc-6items-destcpf.xml"));
     ASSERT_EQ(notas.size(), 1);
@@ -69,6 +70,7 @@ TEST(NFeXml, NotaComProtocoloDeUmArquivoReal) {
 }
 
 TEST(NFeXml, OsOutrosArquivosReais) {
+    ZEFRA_REQUIRE_SHARED_FIXTURES("nfe");
     TXmlNotasFiscais n21 = carrega(test::sharedFixture("nfe/nfe-400-proc-21items-2vol.xml"));
     ASSERT_EQ(n21.size(), 1);
     EXPECT_EQ(n21[0].NFe.Det.size(), 21);

@@ -2,7 +2,8 @@
 
 #include "platform/clock/Clock.h"
 #include "platform/os/Os.h"
-#include "platform/ui/RecordingUserInterface.h"
+#include "support/FakeClock.h"
+#include "support/RecordingUserInterface.h"
 #include "support/TestSupport.h"
 
 using namespace zefra;
@@ -35,7 +36,8 @@ TEST(RecordingUi, RecordsAndAnswersDialogs) {
 }
 
 TEST(RecordingUi, FilterNotation) {
-    EXPECT_EQ(toQtFilter("Arquivos XML|*.xml;*.XML|Todos|*.*"), "Arquivos XML (*.xml *.XML);;Todos (*)");
+    EXPECT_EQ(toQtFilter("Arquivos XML|*.xml;*.XML|Todos|*.*"),
+              "Arquivos XML (*.xml *.XML);;Todos (*)");
 }
 
 TEST(Os, ProgramFolderFollowsTheOverride) {

@@ -5,7 +5,7 @@
 #include <QApplication>
 
 #include "platform/regional/Regional.h"
-#include "platform/ui/RecordingUserInterface.h"
+#include "support/RecordingUserInterface.h"
 
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

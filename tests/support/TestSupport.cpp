@@ -12,6 +12,12 @@ QString sharedFixture(const QString& relativePath) {
     return QDir(root).filePath(QStringLiteral("fixtures/") + relativePath);
 }
 
+std::optional<QString> missingSharedFolder(const QString& relativeFolder) {
+    const QString folder = sharedFixture(relativeFolder);
+    if (QFileInfo(folder).isDir()) return std::nullopt;
+    return QDir::cleanPath(folder);
+}
+
 QString projectFixture(const QString& relativePath) {
     QString root = qEnvironmentVariable("ZEFRA_SOURCE_DIR", QStringLiteral(ZEFRA_DEFAULT_SOURCE_DIR));
     return QDir(root).filePath(QStringLiteral("tests/fixtures/") + relativePath);

@@ -9,6 +9,9 @@ namespace zefra::test {
 
 // A file under the shared fixtures folder beside the clone (../shared/fixtures).
 QString sharedFixture(const QString& relativePath);
+// The shared fixtures' folder `relativeFolder` ("nfe") when it is missing (a
+// clone on its own has no ../shared); nothing when it is there.
+std::optional<QString> missingSharedFolder(const QString& relativeFolder);
 // A file under tests/fixtures of the project.
 QString projectFixture(const QString& relativePath);
 QByteArray readFile(const QString& path);
@@ -49,6 +52,14 @@ std::optional<std::pair<QString, QString>> pdfPrinter();
 bool serversRequired();
 
 }  // namespace zefra::test
+
+// Skips the test, naming the folder, when the shared sample files it reads are
+// not beside the clone.
+#define ZEFRA_REQUIRE_SHARED_FIXTURES(folder)                                              \
+    do {                                                                                   \
+        if (const auto missing = ::zefra::test::missingSharedFolder(folder))               \
+            GTEST_SKIP() << "pasta de amostras ausente: " << missing->toStdString();       \
+    } while (0)
 
 // Skips the test when a server is not there, or fails it when the test script
 // said the servers run.

@@ -1,7 +1,5 @@
 #include "erp/json/OmieJSONGenerica.h"
 
-#include <QPlainTextEdit>
-
 #include "erp/json/JsonValue.h"
 #include "erp/json/OmieLista.h"
 #include "platform/dataset/ClientDataSet.h"
@@ -130,10 +128,6 @@ ListaNomeValor pLoadJSONGenerica(const QString& texto, TClientDataSet& dataSet) 
     Leitor(dataSet, lista).pVisitaPrincipal(*raiz);
     dataSet.First();
     return lista;
-}
-
-ListaNomeValor pLoadJSONGenerica(const QPlainTextEdit& memo, TClientDataSet& dataSet) {
-    return pLoadJSONGenerica(memo.toPlainText(), dataSet);
 }
 
 }  // namespace zefra

@@ -4,8 +4,6 @@
 
 #include "erp/json/ListaNomeValor.h"
 
-class QPlainTextEdit;
-
 namespace zefra {
 
 class TClientDataSet;
@@ -17,7 +15,5 @@ class TClientDataSet;
 // as "full.path=value" lines. A text that is no JSON gives only the line
 // "erro=JSON invalido" and leaves the dataset untouched.
 ListaNomeValor pLoadJSONGenerica(const QString& texto, TClientDataSet& dataSet);
-// The same for the whole text of a memo.
-ListaNomeValor pLoadJSONGenerica(const QPlainTextEdit& memo, TClientDataSet& dataSet);
 
 }  // namespace zefra

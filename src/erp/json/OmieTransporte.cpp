@@ -1,5 +1,6 @@
 #include "erp/json/OmieTransporte.h"
 
+#include "erp/ErpEndpoint.h"
 #include "erp/json/OmieGlobais.h"
 #include "erp/json/OmieLog.h"
 
@@ -130,6 +131,7 @@ QString fOmiePostTexto(const QString& url, const QString& body, int& status) {
     request.body = body.toUtf8();
     request.headers = {{"Content-Type", "application/json"}, {"Accept", "application/json"}};
     request.timeouts = omieTimeouts();
+    request.trustedCaFile = erp::erpCaFileForTests();
     try {
         if (target.host.trimmed().isEmpty())
             throw EOmieTransporte(QStringLiteral("InternetConnect: ") + fErroWinINet(12005));

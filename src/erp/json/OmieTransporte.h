@@ -3,16 +3,16 @@
 #include <QString>
 #include <stdexcept>
 
+#include "platform/error/EZefra.h"
 #include "platform/http/HttpsPost.h"
 
 namespace zefra {
 
 // A transport failure of the ERP JSON client, worded as the client reports it
 // ("Error sending data: (12007) Nome do servidor nao resolvido (DNS/proxy)").
-class EOmieTransporte : public std::runtime_error {
+class EOmieTransporte : public EZefra {
 public:
-    explicit EOmieTransporte(const QString& message) : std::runtime_error(message.toStdString()) {}
-    QString text() const { return QString::fromUtf8(what()); }
+    using EZefra::EZefra;
 };
 
 // The connect, send and receive time-outs of ERP JSON calls: 60 s each unless

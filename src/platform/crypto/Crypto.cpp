@@ -53,7 +53,7 @@ SecureBytes aes256Cbc(bool encrypt, ByteView key, ByteView iv, ByteView input) {
 }  // namespace
 
 CryptoError::CryptoError(QString operation, unsigned long code)
-    : std::runtime_error(operation.toStdString()), operation_(std::move(operation)), code_(code) {}
+    : EZefra(operation), operation_(std::move(operation)), code_(code) {}
 
 SecureBytes& SecureBytes::operator=(SecureBytes&& other) noexcept {
     if (this != &other) {

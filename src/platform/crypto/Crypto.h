@@ -6,12 +6,13 @@
 #include <span>
 #include <stdexcept>
 #include <vector>
+#include "platform/error/EZefra.h"
 
 namespace zefra::crypto {
 
 // A cryptographic primitive failed; `operation` names the step, `code` is the
 // library's error code (0 when it gave none).
-class CryptoError : public std::runtime_error {
+class CryptoError : public EZefra {
 public:
     CryptoError(QString operation, unsigned long code);
     const QString& operation() const { return operation_; }

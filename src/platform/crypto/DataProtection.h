@@ -4,14 +4,15 @@
 #include <stdexcept>
 
 #include "platform/crypto/Crypto.h"
+#include "platform/error/EZefra.h"
 
 namespace zefra::crypto {
 
 // The system could not open a protected value; `systemText` is its reason.
-class DataProtectionError : public std::runtime_error {
+class DataProtectionError : public EZefra {
 public:
     explicit DataProtectionError(const QString& systemText)
-        : std::runtime_error(systemText.toStdString()), systemText_(systemText) {}
+        : EZefra(systemText), systemText_(systemText) {}
     const QString& systemText() const { return systemText_; }
 
 private:

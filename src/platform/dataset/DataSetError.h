@@ -2,15 +2,15 @@
 
 #include <QString>
 #include <stdexcept>
+#include "platform/error/EZefra.h"
 
 namespace zefra {
 
 // A dataset operation that cannot be done (closed dataset, unknown field,
 // unreadable data packet...). The text is for the user, in Portuguese.
-class EDatabaseError : public std::runtime_error {
+class EDatabaseError : public EZefra {
 public:
-    explicit EDatabaseError(const QString& message) : std::runtime_error(message.toStdString()) {}
-    QString text() const { return QString::fromUtf8(what()); }
+    using EZefra::EZefra;
 };
 
 }  // namespace zefra

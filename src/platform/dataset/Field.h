@@ -68,8 +68,8 @@ private:
     std::vector<TFieldDef> defs_;
 };
 
-// One field of a dataset: the current record's value with the conversions
-// of the original program (through the regional settings), and how grids and
+// One field of a dataset: the current record's value with its text and number
+// conversions (through the regional settings), and how grids and
 // exports show it. A field lives as long as its dataset keeps a definition of
 // that name and kind, so its display settings survive Close and CreateDataSet.
 class TField {

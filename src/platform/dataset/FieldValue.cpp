@@ -30,7 +30,7 @@ bool FieldValue::isTemporal() const {
 QDateTime FieldValue::toDateTime() const {
     if (auto p = dateTime()) return *p;
     if (auto p = date()) return QDateTime(*p, QTime(0, 0));
-    // A time alone sits on the original's day zero.
+    // A time alone falls on 1899-12-30, the day zero of date-time numbers.
     if (auto p = time()) return QDateTime(QDate(1899, 12, 30), *p);
     return {};
 }

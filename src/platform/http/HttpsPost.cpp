@@ -4,8 +4,6 @@
 
 #include <mutex>
 
-#include "platform/http/ErpEndpoint.h"
-
 namespace zefra::http {
 
 namespace {
@@ -114,7 +112,7 @@ struct HeaderList {
 }  // namespace
 
 HttpError::HttpError(HttpFailure failure, HttpPhase phase, int libraryCode, const QString& detail)
-    : std::runtime_error(detail.toStdString()),
+    : EZefra(detail),
       failure_(failure),
       phase_(phase),
       libraryCode_(libraryCode),
@@ -213,7 +211,7 @@ HttpResponse HttpsSession::transfer(const QString& host, const HttpRequest& requ
     curl_easy_setopt(easy, CURLOPT_USERAGENT, "Zefra");
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    const QByteArray caFile = erpCaFileForTests().toLocal8Bit();
+    const QByteArray caFile = request.trustedCaFile.toLocal8Bit();
     if (!caFile.isEmpty()) {
         curl_easy_setopt(easy, CURLOPT_CAINFO, caFile.constData());
         curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include "platform/error/EZefra.h"
 
 namespace zefra::http {
 
@@ -30,7 +31,7 @@ enum class HttpFailure {
 // arrived (connecting or sending), or while the reply was being read.
 enum class HttpPhase { Sending, Receiving };
 
-class HttpError : public std::runtime_error {
+class HttpError : public EZefra {
 public:
     HttpError(HttpFailure failure, HttpPhase phase, int libraryCode, const QString& detail);
     HttpFailure failure() const { return failure_; }
@@ -68,6 +69,9 @@ struct HttpRequest {
     QByteArray body;
     HttpHeaders headers;  // sent as given, after the library's own
     HttpTimeouts timeouts;
+    // A PEM file of the certificate authorities to trust instead of the
+    // system's trust store; empty: the system's store.
+    QString trustedCaFile;
     HttpProgress progress;
 };
 

@@ -7,14 +7,14 @@
 #include <stdexcept>
 #include <utility>
 #include <vector>
+#include "platform/error/EZefra.h"
 
 namespace zefra {
 
 // A settings file could not be written; the old file is left as it was.
-class IniWriteError : public std::runtime_error {
+class IniWriteError : public EZefra {
 public:
-    explicit IniWriteError(const QString& message) : std::runtime_error(message.toStdString()) {}
-    QString text() const { return QString::fromUtf8(what()); }
+    using EZefra::EZefra;
 };
 
 // An INI file with the semantics of the Windows profile functions the program
@@ -34,7 +34,8 @@ public:
 
     const QString& fileName() const { return fileName_; }
 
-    QString readString(const QString& section, const QString& key, const QString& fallback = {}) const;
+    QString readString(const QString& section, const QString& key,
+                       const QString& fallback = {}) const;
     // The value as a decimal (or "$"/"0x" hexadecimal) integer; the default otherwise.
     int readInteger(const QString& section, const QString& key, int fallback) const;
     // Stored as an integer, "0" false; anything else not a number gives the default.
@@ -60,12 +61,12 @@ public:
 private:
     enum class Encoding { Utf8, Utf8Bom, Utf16LeBom, Windows1252 };
     struct Line {
-        QString text;     // the line as read, without its line break
-        int section = -1; // index into sectionNames_ of the section it belongs to
+        QString text;      // the line as read, without its line break
+        int section = -1;  // index into sectionNames_ of the section it belongs to
         bool isHeader = false;
         bool isKey = false;
-        QString key;      // trimmed key name
-        QString value;    // trimmed, unquoted value
+        QString key;    // trimmed key name
+        QString value;  // trimmed, unquoted value
     };
 
     void reloadIfChanged() const;

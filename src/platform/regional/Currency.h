@@ -6,8 +6,8 @@
 
 namespace zefra {
 
-// A money or quantity amount as the ERP and the original program keep it:
-// a 64-bit integer counting ten-thousandths, so sums never pick up binary noise.
+// A money or quantity amount: a 64-bit integer counting ten-thousandths, so
+// sums never pick up binary noise.
 class Currency {
 public:
     static constexpr std::int64_t kScale = 10000;
@@ -20,8 +20,7 @@ public:
         c.raw_ = raw;
         return c;
     }
-    // Rounds to the nearest ten-thousandth, ties to even, as the x87 store the
-    // original relied on did.
+    // Rounds to the nearest ten-thousandth, ties to even (as an x87 store does).
     static Currency fromDouble(double value);
 
     constexpr std::int64_t raw() const { return raw_; }

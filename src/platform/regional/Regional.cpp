@@ -274,9 +274,12 @@ QString applyNumberPattern(const NumberPattern& p, const Digits& digitsIn, bool 
             exp = digits.point - intPlaces;
             digits.point = intPlaces;
         }
-        QString e = QString::number(std::abs(exp)).rightJustified(p.exponentDigits, QLatin1Char('0'));
-        exponentText = QStringLiteral("E") +
-                       (exp < 0 ? QStringLiteral("-") : (p.exponentPlus ? QStringLiteral("+") : QString())) + e;
+        QString e =
+            QString::number(std::abs(exp)).rightJustified(p.exponentDigits, QLatin1Char('0'));
+        exponentText =
+            QStringLiteral("E") +
+            (exp < 0 ? QStringLiteral("-") : (p.exponentPlus ? QStringLiteral("+") : QString())) +
+            e;
     }
     QString integerPart, fractionPart;
     roundDigits(digits, p.fractionPlaces, integerPart, fractionPart);
@@ -370,8 +373,10 @@ FormatSettings FormatSettings::fromSystemLocale() {
     // ran: with the Brazilian settings.
     if (locale.language() == QLocale::C) return brazilian();
     FormatSettings fs = brazilian();
-    fs.decimalSeparator = locale.decimalPoint().isEmpty() ? QLatin1Char(',') : locale.decimalPoint().at(0);
-    fs.thousandSeparator = locale.groupSeparator().isEmpty() ? QLatin1Char('.') : locale.groupSeparator().at(0);
+    fs.decimalSeparator =
+        locale.decimalPoint().isEmpty() ? QLatin1Char(',') : locale.decimalPoint().at(0);
+    fs.thousandSeparator =
+        locale.groupSeparator().isEmpty() ? QLatin1Char('.') : locale.groupSeparator().at(0);
     fs.shortDateFormat = locale.dateFormat(QLocale::ShortFormat);
     for (QChar c : fs.shortDateFormat)
         if (!c.isLetter()) {
@@ -401,15 +406,19 @@ FormatSettings FormatSettings::fromSystemLocale() {
     return fs;
 }
 
-const FormatSettings& regional() { return settingsStore(); }
-void setRegional(const FormatSettings& settings) { settingsStore() = settings; }
+const FormatSettings& regional() {
+    return settingsStore();
+}
+void setRegional(const FormatSettings& settings) {
+    settingsStore() = settings;
+}
 
 ScopedRegional::ScopedRegional(const FormatSettings& settings) : saved_(regional()) {
     setRegional(settings);
 }
-ScopedRegional::~ScopedRegional() { setRegional(saved_); }
-
-EConvertError::EConvertError(const QString& message) : std::runtime_error(message.toStdString()) {}
+ScopedRegional::~ScopedRegional() {
+    setRegional(saved_);
+}
 
 // ---------------------------------------------------------------- numbers
 
@@ -524,7 +533,9 @@ qint64 StrToInt64(const QString& text) {
     return *v;
 }
 
-int StrToIntDef(const QString& text, int fallback) { return TryStrToInt(text).value_or(fallback); }
+int StrToIntDef(const QString& text, int fallback) {
+    return TryStrToInt(text).value_or(fallback);
+}
 qint64 StrToInt64Def(const QString& text, qint64 fallback) {
     return TryStrToInt64(text).value_or(fallback);
 }
@@ -596,7 +607,8 @@ std::optional<QDate> TryStrToDate(const QString& text) {
     QString order;
     for (QChar c : fs.shortDateFormat) {
         QChar l = c.toLower();
-        if ((l == QLatin1Char('d') || l == QLatin1Char('m') || l == QLatin1Char('y')) && !order.contains(l))
+        if ((l == QLatin1Char('d') || l == QLatin1Char('m') || l == QLatin1Char('y')) &&
+            !order.contains(l))
             order += l;
     }
     if (order.size() != 3) order = QStringLiteral("dmy");
@@ -677,11 +689,14 @@ QString DateToStr(const QDate& date) {
     // The short date format is in the system's notation (M = month); turn it
     // into ours (m = month) and format.
     QString pattern;
-    for (QChar c : regional().shortDateFormat) pattern += c == QLatin1Char('M') ? QLatin1Char('m') : c;
+    for (QChar c : regional().shortDateFormat)
+        pattern += c == QLatin1Char('M') ? QLatin1Char('m') : c;
     return FormatDateTime(pattern, QDateTime(date, QTime(0, 0)));
 }
 
-QString DateTimeToStr(const QDateTime& value) { return FormatDateTime(QStringLiteral("c"), value); }
+QString DateTimeToStr(const QDateTime& value) {
+    return FormatDateTime(QStringLiteral("c"), value);
+}
 
 QString FormatDateTime(const QString& pattern, const QDate& value) {
     return FormatDateTime(pattern, QDateTime(value, QTime(0, 0)));
@@ -711,9 +726,11 @@ QString FormatDateTime(const QString& pattern, const QDateTime& value) {
         }
         if (l == QLatin1Char('c')) {
             QString datePattern;
-            for (QChar ch : fs.shortDateFormat) datePattern += ch == QLatin1Char('M') ? QLatin1Char('m') : ch;
+            for (QChar ch : fs.shortDateFormat)
+                datePattern += ch == QLatin1Char('M') ? QLatin1Char('m') : ch;
             out += FormatDateTime(datePattern, value);
-            if (t != QTime(0, 0)) out += QLatin1Char(' ') + FormatDateTime(QStringLiteral("hh:nn:ss"), value);
+            if (t != QTime(0, 0))
+                out += QLatin1Char(' ') + FormatDateTime(QStringLiteral("hh:nn:ss"), value);
             ++i;
             continue;
         }
@@ -759,7 +776,8 @@ QString FormatDateTime(const QString& pattern, const QDateTime& value) {
         }
         if (l == QLatin1Char('h')) {
             int run = countRun(l);
-            out += run == 1 ? QString::number(t.hour()) : QString::number(t.hour()).rightJustified(2, QLatin1Char('0'));
+            out += run == 1 ? QString::number(t.hour())
+                            : QString::number(t.hour()).rightJustified(2, QLatin1Char('0'));
             i += run;
             lastWasHour = true;
             continue;
@@ -782,7 +800,8 @@ QString FormatDateTime(const QString& pattern, const QDateTime& value) {
         }
         if (l == QLatin1Char('z')) {
             int run = countRun(l);
-            out += run < 3 ? QString::number(t.msec()) : QString::number(t.msec()).rightJustified(3, QLatin1Char('0'));
+            out += run < 3 ? QString::number(t.msec())
+                           : QString::number(t.msec()).rightJustified(3, QLatin1Char('0'));
             i += run;
             continue;
         }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "platform/error/EZefra.h"
 #include "platform/regional/Currency.h"
 
 namespace zefra {
@@ -51,10 +52,9 @@ private:
 };
 
 // A text that is not the number or date asked for.
-class EConvertError : public std::runtime_error {
+class EConvertError : public EZefra {
 public:
-    explicit EConvertError(const QString& message);
-    QString text() const { return QString::fromUtf8(what()); }
+    using EZefra::EZefra;
 };
 
 // --- Numbers. Texts use the regional decimal separator; no thousands
@@ -92,8 +92,9 @@ QDate StrToDate(const QString& text);  // throws EConvertError
 std::optional<QDateTime> TryStrToDateTime(const QString& text);
 QDateTime StrToDateTime(const QString& text);
 QString DateToStr(const QDate& date);  // in the short date format
-QString DateTimeToStr(const QDateTime& value);  // short date + " hh:mm:ss" (time omitted at midnight)
-// Pattern formatting with the original's letters: d dd ddd dddd, m mm mmm mmmm
+QString DateTimeToStr(
+    const QDateTime& value);  // short date + " hh:mm:ss" (time omitted at midnight)
+// Pattern formatting with these letters: d dd ddd dddd, m mm mmm mmmm
 // (minutes after h), yy yyyy, h hh, n nn, s ss, z zzz, "/" and ":" as the
 // regional separators, "c" for the short date and time, quoted literals.
 QString FormatDateTime(const QString& pattern, const QDateTime& value);

@@ -2,15 +2,15 @@
 
 #include <QString>
 #include <stdexcept>
+#include "platform/error/EZefra.h"
 
 namespace zefra::report {
 
 // A failure while building, preparing or writing a report, with a Portuguese
 // text the window can show as it stands.
-class EReportError : public std::runtime_error {
+class EReportError : public EZefra {
 public:
-    explicit EReportError(const QString& text) : std::runtime_error(text.toStdString()) {}
-    QString text() const { return QString::fromUtf8(what()); }
+    using EZefra::EZefra;
 };
 
 }  // namespace zefra::report

@@ -6,14 +6,14 @@
 #include <QStringList>
 #include <map>
 #include <stdexcept>
+#include "platform/error/EZefra.h"
 
 namespace zefra {
 
 // A spreadsheet that could not be written.
-class ESheetError : public std::runtime_error {
+class ESheetError : public EZefra {
 public:
-    explicit ESheetError(const QString& message) : std::runtime_error(message.toStdString()) {}
-    QString text() const { return QString::fromUtf8(what()); }
+    using EZefra::EZefra;
 };
 
 // Writes one .xlsx workbook with one sheet (Office Open XML, zipped with the

@@ -2,8 +2,6 @@
 
 namespace zefra::soap {
 
-ESOAPError::ESOAPError(const QString& message) : std::runtime_error(message.toStdString()) {}
-
 ESOAPFault::ESOAPFault(const QString& faultCode, const QString& faultString)
     : ESOAPError(faultString), faultCode_(faultCode), faultString_(faultString) {}
 

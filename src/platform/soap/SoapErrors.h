@@ -2,14 +2,14 @@
 
 #include <QString>
 #include <stdexcept>
+#include "platform/error/EZefra.h"
 
 namespace zefra::soap {
 
 // Every failure of a SOAP call: the text is what the user is shown.
-class ESOAPError : public std::runtime_error {
+class ESOAPError : public EZefra {
 public:
-    explicit ESOAPError(const QString& message);
-    QString text() const { return QString::fromUtf8(what()); }
+    using EZefra::EZefra;
 };
 
 // The service answered with a SOAP fault; the text is its faultstring.

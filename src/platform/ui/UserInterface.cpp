@@ -1,22 +1,41 @@
 #include "platform/ui/UserInterface.h"
 
 #include <QCoreApplication>
-
-#include "platform/ui/DesktopUserInterface.h"
+#include <QDebug>
 
 namespace zefra {
 
 namespace {
+
+// Until the program installs its dialogs, nothing is shown and nothing is
+// answered: a message goes to the debug output, a question is left unanswered.
+class UnattendedUserInterface : public UserInterface {
+public:
+    MsgResult message(const QString& text, const QString& caption, MsgKind, MsgButtons) override {
+        qWarning().noquote() << caption << ":" << text;
+        return MsgResult::None;
+    }
+    std::optional<QString> input(const QString&, const QString&, const QString&, bool) override {
+        return std::nullopt;
+    }
+    QStringList openFiles(const FileDialogRequest&) override { return {}; }
+    QString saveFile(const FileDialogRequest&) override { return {}; }
+    QString selectFolder(const QString&, const QString&) override { return {}; }
+};
+
 UserInterface* current = nullptr;
-DesktopUserInterface& desktop() {
-    static DesktopUserInterface instance;
+UserInterface& unattended() {
+    static UnattendedUserInterface instance;
     return instance;
 }
+
 }  // namespace
 
-UserInterface& ui() { return current ? *current : desktop(); }
+UserInterface& ui() {
+    return current ? *current : unattended();
+}
 void setUi(UserInterface* implementation) {
-    current = implementation == &desktop() ? nullptr : implementation;
+    current = implementation;
 }
 
 QString applicationTitle() {
@@ -24,21 +43,34 @@ QString applicationTitle() {
     return name.isEmpty() ? QStringLiteral("Zefra") : name;
 }
 
-void ShowMessage(const QString& text) { ui().message(text, applicationTitle(), MsgKind::None, MsgOk); }
+void ShowMessage(const QString& text) {
+    ui().message(text, applicationTitle(), MsgKind::None, MsgOk);
+}
 
 MsgResult MessageDlg(const QString& text, MsgKind kind, MsgButtons buttons) {
     QString caption;
     switch (kind) {
-        case MsgKind::Information: caption = QStringLiteral("Informação"); break;
-        case MsgKind::Warning: caption = QStringLiteral("Aviso"); break;
-        case MsgKind::Error: caption = QStringLiteral("Erro"); break;
-        case MsgKind::Confirmation: caption = QStringLiteral("Confirmação"); break;
-        case MsgKind::None: caption = applicationTitle(); break;
+        case MsgKind::Information:
+            caption = QStringLiteral("Informação");
+            break;
+        case MsgKind::Warning:
+            caption = QStringLiteral("Aviso");
+            break;
+        case MsgKind::Error:
+            caption = QStringLiteral("Erro");
+            break;
+        case MsgKind::Confirmation:
+            caption = QStringLiteral("Confirmação");
+            break;
+        case MsgKind::None:
+            caption = applicationTitle();
+            break;
     }
     return ui().message(text, caption, kind, buttons);
 }
 
-MsgResult AppMessageBox(const QString& text, const QString& caption, MsgKind kind, MsgButtons buttons) {
+MsgResult AppMessageBox(const QString& text, const QString& caption, MsgKind kind,
+                        MsgButtons buttons) {
     return ui().message(text, caption, kind, buttons);
 }
 
@@ -58,8 +90,12 @@ bool InputQuery(const QString& caption, const QString& prompt, QString& value, b
     return true;
 }
 
-QString OpenFile(const FileDialogRequest& request) { return ui().openFiles(request).value(0); }
-QString SaveFile(const FileDialogRequest& request) { return ui().saveFile(request); }
+QString OpenFile(const FileDialogRequest& request) {
+    return ui().openFiles(request).value(0);
+}
+QString SaveFile(const FileDialogRequest& request) {
+    return ui().saveFile(request);
+}
 
 QString toQtFilter(const QString& filter) {
     if (filter.isEmpty()) return {};
@@ -71,7 +107,8 @@ QString toQtFilter(const QString& filter) {
         patterns.replace(QStringLiteral("*.*"), QStringLiteral("*"));
         QString desc = parts[i];
         // Descriptions often carry their pattern already: "XML (*.xml)".
-        out << (desc.contains(QLatin1Char('(')) ? desc.section(QLatin1Char('('), 0, 0).trimmed() : desc) +
+        out << (desc.contains(QLatin1Char('(')) ? desc.section(QLatin1Char('('), 0, 0).trimmed()
+                                                : desc) +
                    QStringLiteral(" (") + patterns + QLatin1Char(')');
     }
     return out.join(QStringLiteral(";;"));

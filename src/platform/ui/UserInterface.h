@@ -26,7 +26,7 @@ struct FileDialogRequest {
     QString title;
     QString initialDir;
     QString fileName;
-    // Filter in the original's notation: "Descrição|*.xml;*.XML|Todos|*.*".
+    // Filter as pairs of description and patterns: "Descrição|*.xml;*.XML|Todos|*.*".
     QString filter;
     QString defaultExt;  // without the dot
     bool multiSelect = false;
@@ -50,17 +50,21 @@ public:
     virtual QString selectFolder(const QString& caption, const QString& start) = 0;
 };
 
+// The implementation in force: the one installed, or else one that shows
+// nothing and answers nothing (a message goes to the debug output).
 UserInterface& ui();
-// Installs an implementation; nullptr restores the desktop one. The caller keeps ownership.
+// Installs an implementation (the program installs the desktop dialogs at
+// start, tests a recording one); nullptr removes it. The caller keeps ownership.
 void setUi(UserInterface* implementation);
 
 // The program's title, used as the caption of plain messages.
 QString applicationTitle();
 
-// Conveniences with the original's shapes.
+// Conveniences for the usual message boxes, questions and input boxes.
 void ShowMessage(const QString& text);
 MsgResult MessageDlg(const QString& text, MsgKind kind, MsgButtons buttons);
-MsgResult AppMessageBox(const QString& text, const QString& caption, MsgKind kind, MsgButtons buttons);
+MsgResult AppMessageBox(const QString& text, const QString& caption, MsgKind kind,
+                        MsgButtons buttons);
 // Yes/No question; true for Yes.
 bool Confirm(const QString& text, const QString& caption = QString());
 // The text entered, or the default value when cancelled.

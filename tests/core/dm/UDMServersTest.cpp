@@ -11,7 +11,7 @@
 
 #include "core/UCriptografia.h"
 #include "core/UDM.h"
-#include "platform/ui/RecordingUserInterface.h"
+#include "support/RecordingUserInterface.h"
 #include "support/TestSupport.h"
 
 using namespace zefra;

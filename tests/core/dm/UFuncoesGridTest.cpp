@@ -13,7 +13,7 @@
 
 #include "core/UFuncoesGrid.h"
 #include "core/UFuncoesIni.h"
-#include "platform/dataset/DataSetModel.h"
+#include "platform/dataset/view/DataSetModel.h"
 #include "platform/sheet/XlsxWriter.h"
 #include "support/TestSupport.h"
 

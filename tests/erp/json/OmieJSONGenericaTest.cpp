@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QPlainTextEdit>
-
 #include "OmieTestEnv.h"
 #include "platform/dataset/ClientDataSet.h"
 
@@ -98,10 +96,9 @@ TEST(OmieJSONGenerica, AnOpenDataSetKeepsItsRowsAndMissingFieldsAreSkipped) {
     EXPECT_EQ(r.lista.lines(),
               QStringList{QStringLiteral("longo_nome=abcdef")});  // whole in the list
 
-    QPlainTextEdit memo;
-    memo.setPlainText(QStringLiteral("[1,\n2]"));
     TClientDataSet novo;
-    EXPECT_EQ(pLoadJSONGenerica(memo, novo).lines(), (QStringList{"[1]=1", "[2]=2"}));
+    EXPECT_EQ(pLoadJSONGenerica(QStringLiteral("[1,\n2]"), novo).lines(),
+              (QStringList{"[1]=1", "[2]=2"}));
     EXPECT_EQ(novo.FieldByName(QStringLiteral("valor")).Size(), 2000);
     EXPECT_EQ(novo.FieldByName(QStringLiteral("variavel")).Size(), 250);
     EXPECT_EQ(novo.FieldByName(QStringLiteral("id")).DataType(), ftInteger);

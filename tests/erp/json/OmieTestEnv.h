@@ -8,8 +8,9 @@
 #include "erpsim/ErpSimulator.h"
 #include "erpsim/JsonRoutes.h"
 #include "platform/clock/Clock.h"
-#include "platform/http/ErpEndpoint.h"
-#include "platform/ui/RecordingUserInterface.h"
+#include "support/FakeClock.h"
+#include "support/RecordingUserInterface.h"
+#include "support/ScopedErpEndpoint.h"
 #include "support/TestSupport.h"
 
 namespace zefra::test {
@@ -70,7 +71,7 @@ public:
     TestProgramFolder folder;
 
 private:
-    http::ScopedErpEndpoint endpoint_;
+    ScopedErpEndpoint endpoint_;
     ScopedClock scopedClock_;
     http::HttpTimeouts saved_;
 };

@@ -6,8 +6,8 @@
 
 #include "core/UDMGlobals.h"
 #include "erpsim/soap/SoapSimServer.h"
-#include "platform/http/ErpEndpoint.h"
 #include "platform/soap/SoapPoster.h"
+#include "support/ScopedErpEndpoint.h"
 
 namespace zefra::test {
 
@@ -34,6 +34,8 @@ protected:
     }
     // "127.0.0.1:<port>", the host in the services' namespaces.
     QString host() { return server_.server().host(); }
+    // The HTTPS server under the SOAP services: its scripted queue and every request it saw.
+    erpsim::ErpSimulator& server() { return server_.server(); }
     // No request the simulator saw was malformed.
     void expectWellFormed() {
         for (const erpsim::SoapCall& c : sim.calls())
@@ -48,7 +50,7 @@ protected:
     erpsim::SoapSimulator& sim;
 
 private:
-    http::ScopedErpEndpoint endpoint_;
+    ScopedErpEndpoint endpoint_;
     QString savedKey_, savedSecret_;
 };
 

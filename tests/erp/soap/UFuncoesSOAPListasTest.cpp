@@ -4,7 +4,7 @@
 #include "core/UFuncoes.h"
 #include "erp/soap/SoapSimFixture.h"
 #include "erp/soap/registers/UFuncoesSOAP.h"
-#include "platform/ui/RecordingUserInterface.h"
+#include "support/RecordingUserInterface.h"
 
 namespace zefra {
 namespace {
@@ -50,6 +50,17 @@ TEST_F(DataSetLookupTest, StockLocationsSecondPageFaults) {
     EXPECT_EQ(dialogs.messages(), QStringList{"ERROR: Falha ao consultar os locais."});
     EXPECT_EQ(sim.callsOf(QStringLiteral("ListarLocaisEstoque")).size(), 2u);
     EXPECT_EQ(pubSOAPUltimoErro, "ERROR: Falha ao consultar os locais.");
+}
+
+TEST_F(DataSetLookupTest, AFailureScriptedAfterClearingCountsFromThere) {
+    ScopedRecordingUi dialogs;
+    locations(80);
+    fGetLocalEstoque();  // two calls before the script
+    sim.clearCalls();
+    sim.failCall(QStringLiteral("ListarLocaisEstoque"), 2, erpsim::SoapFaultMode::SoapFault,
+                 QStringLiteral("ERROR: Falha ao consultar os locais."));
+    EXPECT_EQ(fGetLocalEstoque()->RecordCount(), 50);
+    EXPECT_EQ(dialogs.messages(), QStringList{"ERROR: Falha ao consultar os locais."});
 }
 
 TEST_F(DataSetLookupTest, StockLocationsOverThreePages) {
@@ -141,7 +152,7 @@ TEST_F(DataSetLookupTest, ProductCataloguePagingStops) {
 
     // A failed first page: its message, and no further page.
     sim.clearCalls();
-    sim.failCall(QStringLiteral("ListarProdutos"), 4, erpsim::SoapFaultMode::SoapFault);
+    sim.failCall(QStringLiteral("ListarProdutos"), 1, erpsim::SoapFaultMode::SoapFault);
     EXPECT_EQ(fGetProdutosCache(false, QString(), QString())->RecordCount(), 0);
     EXPECT_EQ(sim.calls().size(), 1u);
     EXPECT_EQ(dialogs.messages(), QStringList{"Broken response from Application Server"});
@@ -149,7 +160,7 @@ TEST_F(DataSetLookupTest, ProductCataloguePagingStops) {
     // A failed middle page is shown and the next pages are still read.
     sim.clearCalls();
     dialogs.clear();
-    sim.failCall(QStringLiteral("ListarProdutos"), 6, erpsim::SoapFaultMode::SoapFault);
+    sim.failCall(QStringLiteral("ListarProdutos"), 2, erpsim::SoapFaultMode::SoapFault);
     EXPECT_EQ(fGetProdutosCache(false, QString(), QString())->RecordCount(), 150);
     EXPECT_EQ(sim.calls().size(), 3u);
     EXPECT_EQ(dialogs.messages().size(), 1);

@@ -29,7 +29,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Items, CursorMovesLikeTheOriginal) {
+TEST_F(Items, CursorMovesAndReportsItsEnds) {
     EXPECT_TRUE(ds.Bof());
     EXPECT_TRUE(ds.Eof());
     EXPECT_EQ(ds.RecNo(), -1);

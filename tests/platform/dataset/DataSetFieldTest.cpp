@@ -79,7 +79,7 @@ TEST(DataSetField, ConversionsFollowTheRegionalSettings) {
     EXPECT_EQ(ds.FieldByName("texto").AsInteger(), 77);
     EXPECT_EQ(ds.FieldByName("hora").AsString(), "08:15:00");
 
-    // Texts read as numbers or dates the original's way: a bad one raises.
+    // Texts read as numbers or dates through the regional settings: a bad one raises.
     ds.Edit();
     ds.FieldByName("texto").setAsString("abc");
     EXPECT_THROW(ds.FieldByName("texto").AsInteger(), EConvertError);

@@ -3,8 +3,8 @@
 #include <QSignalSpy>
 #include <QTableView>
 
-#include "platform/dataset/DataSetModel.h"
-#include "platform/ui/RecordingUserInterface.h"
+#include "platform/dataset/view/DataSetModel.h"
+#include "support/RecordingUserInterface.h"
 
 using namespace zefra;
 

@@ -2,7 +2,6 @@
 
 #include "erpsim/ErpSimulator.h"
 #include "erpsim/JsonRoutes.h"
-#include "platform/http/ErpEndpoint.h"
 #include "platform/http/HttpsPost.h"
 #include "support/TestSupport.h"
 
@@ -18,6 +17,7 @@ HttpRequest echoRequest(const ErpSimulator& sim, QByteArray body = "{}") {
     request.path = QStringLiteral("/eco/");
     request.body = std::move(body);
     request.headers = {{"Content-Type", "application/json"}};
+    request.trustedCaFile = ErpSimulator::caFile();
     request.timeouts = {std::chrono::milliseconds(2000), std::chrono::milliseconds(2000),
                         std::chrono::milliseconds(2000)};
     return request;
@@ -25,7 +25,7 @@ HttpRequest echoRequest(const ErpSimulator& sim, QByteArray body = "{}") {
 
 class HttpsPostTest : public ::testing::Test {
 protected:
-    HttpsPostTest() : endpoint_(sim_.baseAddress(), ErpSimulator::caFile()) {
+    HttpsPostTest() {
         sim_.addHandler("/eco/",
                         [](const erpsim::RecordedRequest& r) -> std::optional<erpsim::SimReply> {
                             return erpsim::jsonReply(r.body, 201);
@@ -43,7 +43,6 @@ protected:
     }
 
     ErpSimulator sim_;
-    ScopedErpEndpoint endpoint_;
 };
 
 }  // namespace
@@ -63,26 +62,6 @@ TEST(HttpAddress, SplitsHostAndPathAndIgnoresTheScheme) {
         EXPECT_EQ(t.host, QString::fromUtf8(c.host)) << c.address;
         EXPECT_EQ(t.path, QString::fromUtf8(c.path)) << c.address;
     }
-}
-
-TEST(HttpEndpoint, OneSettingWithTheErpDefaultOrConfigIni) {
-    test::TestProgramFolder folder;
-    forgetErpBaseAddress();
-    EXPECT_EQ(erpBaseAddress(), QStringLiteral("https://app.omie.com.br"));
-    setErpBaseAddress(QStringLiteral(" https://127.0.0.1:9443/ "));
-    EXPECT_EQ(erpBaseAddress(), QStringLiteral("https://127.0.0.1:9443"));
-    setErpBaseAddress(QString());
-    EXPECT_EQ(erpBaseAddress(), defaultErpBaseAddress());
-
-    test::writeFile(
-        folder.file(QStringLiteral("Config.INI")),
-        "[DB]\r\nTIPO_DB=SQLITE\r\n[omie]\r\nendereco_api = https://erp.exemplo.com.br:8443/\r\n");
-    forgetErpBaseAddress();
-    EXPECT_EQ(erpBaseAddress(), QStringLiteral("https://erp.exemplo.com.br:8443"));
-    test::writeFile(folder.file(QStringLiteral("Config.INI")), "[OMIE]\r\nENDERECO_API=\r\n");
-    EXPECT_EQ(loadErpBaseAddress(folder.file(QStringLiteral("Config.INI"))),
-              defaultErpBaseAddress());
-    forgetErpBaseAddress();
 }
 
 TEST_F(HttpsPostTest, PostsTheBodyAndHeadersAndKeepsOneConnection) {
@@ -200,7 +179,8 @@ TEST_F(HttpsPostTest, CertificatesAreAlwaysVerified) {
     EXPECT_EQ(impostor.requestCount(), 0);
 
     // Without the test CA the system's trust store knows nothing of the simulator.
-    setErpCaFileForTests(QString());
-    EXPECT_EQ(failureOf(session, echoRequest(sim_)).failure(), HttpFailure::Certificate);
+    HttpRequest systemStore = echoRequest(sim_);
+    systemStore.trustedCaFile.clear();
+    EXPECT_EQ(failureOf(session, systemStore).failure(), HttpFailure::Certificate);
     EXPECT_EQ(sim_.requestCount(), 0);
 }

@@ -3,9 +3,9 @@
 
 #include "FakePoster.h"
 #include "TestService.h"
-#include "platform/http/ErpEndpoint.h"
 #include "platform/regional/Regional.h"
 #include "platform/soap/SoapEndpoint.h"
+#include "support/ScopedSoapEndpoint.h"
 
 namespace zefra {
 namespace {
@@ -19,7 +19,7 @@ const QByteArray kOk =
     "</total_de_paginas></resposta></IncluirPedidoResponse></SOAP-ENV:Body></SOAP-ENV:Envelope>";
 
 TEST(SoapTransport, FactoryBindsTheDefaultOrTheGivenAddress) {
-    http::ScopedErpEndpoint endpoint(QStringLiteral("https://app.omie.com.br"), QString());
+    test::ScopedSoapEndpoint endpoint(QStringLiteral("https://app.omie.com.br"));
     auto rio = std::make_shared<THTTPRIO>();
     auto service = GetTesteSoap(false, QString(), rio);
     EXPECT_EQ(rio->URL, "https://app.omie.com.br/api/v1/teste/");
@@ -91,6 +91,22 @@ TEST(SoapTransport, CallPostsActionHeadersAndTimeoutsThenForgetsTheHeaders) {
         EXPECT_EQ(e.text(), "sem resposta");
     }
     EXPECT_TRUE(rio->SOAPHeaders.outgoing().empty());
+}
+
+TEST(SoapTransport, WritesGoOnANewConnectionReadsOnTheKeptOne) {
+    test::FakePoster poster;
+    poster.reply(200, kOk);
+    poster.reply(200, kOk);
+    auto service = GetTesteSoap();
+    pedido p;
+    service->ConsultarPedido(p);
+    service->IncluirPedido(p);
+    ASSERT_EQ(poster.posts.size(), 2u);
+    EXPECT_FALSE(poster.posts[0].freshConnection);
+    EXPECT_TRUE(poster.posts[1].freshConnection);
+    // A lost reply of a write is reported, never sent again.
+    EXPECT_THROW(service->IncluirPedido(p), soap::ESOAPTransportError);
+    EXPECT_EQ(poster.posts.size(), 3u);
 }
 
 TEST(SoapTransport, OperationsOutsideTheDescriptionsAreRefused) {

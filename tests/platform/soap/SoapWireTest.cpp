@@ -5,18 +5,18 @@
 
 #include "FakePoster.h"
 #include "TestService.h"
-#include "platform/http/ErpEndpoint.h"
 #include "platform/soap/SoapEndpoint.h"
 #include "platform/soap/SoapErrors.h"
 #include "platform/soap/SoapWireForm.h"
+#include "support/ScopedSoapEndpoint.h"
 
 namespace zefra {
 namespace {
 
 using namespace SOAPTeste;
 
-struct ScopedBase : http::ScopedErpEndpoint {
-    explicit ScopedBase(const QString& address) : http::ScopedErpEndpoint(address, QString()) {}
+struct ScopedBase : test::ScopedSoapEndpoint {
+    explicit ScopedBase(const QString& address) : test::ScopedSoapEndpoint(address) {}
 };
 
 QString name(const pugi::xml_node& n) {
@@ -208,6 +208,7 @@ TEST(SoapWire, WrittenRecordReadsBack) {
 }
 
 TEST(SoapWire, FaultsAndErrorsRaiseWithTheirText) {
+    ScopedBase base(QStringLiteral("https://app.omie.com.br"));
     const QByteArray fault =
         "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\">"
         "<SOAP-ENV:Body><SOAP-ENV:Fault><faultcode>SOAP-ENV:Client-5113</faultcode>"

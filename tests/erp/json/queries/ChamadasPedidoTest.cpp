@@ -341,7 +341,7 @@ TEST_F(ChamadasPedido, NoteUpdateIsNeverRepeatedOnItsOwn) {
 
 TEST_F(ChamadasPedido, NoServerAtAll) {
     // Nothing listens on port 1 of the loopback: every connection is refused.
-    http::ScopedErpEndpoint nowhere(QStringLiteral("https://127.0.0.1:1"), ErpSimulator::caFile());
+    test::ScopedErpEndpoint nowhere(QStringLiteral("https://127.0.0.1:1"), ErpSimulator::caFile());
     pubOmieMostraErros = false;
 
     ListaNomeValor r = fTrocarEtapaPedidoJSON(2486023, QStringLiteral("50"));

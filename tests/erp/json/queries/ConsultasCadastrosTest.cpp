@@ -111,6 +111,7 @@ TEST_F(ConsultasCadastros, TablesListedTwiceAndFlagsFromEitherStage) {
 }
 
 TEST_F(ConsultasCadastros, PriceTableFailuresAndStops) {
+    env.sim.useFixturesWithScript();  // scripted faults among the fixtures' tables
     // A fault on the list aborts everything.
     env.sim.enqueue(faultReply(QStringLiteral("SOAP-ENV:Client-71"), QStringLiteral("sem param")),
                     QStringLiteral("ListarTabelasPreco"));

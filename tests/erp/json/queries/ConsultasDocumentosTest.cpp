@@ -107,6 +107,7 @@ TEST_F(ConsultasDocumentos, CustomerFaultIsReportedAndStopsTheSearch) {
 // --- Sales order
 
 TEST_F(ConsultasDocumentos, OrderNumberWithLeadingZerosIsAskedAgainWithout) {
+    env.sim.useFixturesWithScript();  // the second ask finds the order of the fixtures
     env.sim.enqueue(faultReply(QStringLiteral("SOAP-ENV:Client-103"),
                                QStringLiteral("ERROR: Pedido não encontrado!")),
                     QStringLiteral("ConsultarPedido"));

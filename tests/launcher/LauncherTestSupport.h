@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/LauncherData.h"
+#include "launcher/UPrincipal.h"
+
+namespace zefra::test {
+
+// Accounts and a connection that only count what was asked of them.
+struct FakeLauncherData : LauncherData {
+    std::vector<AccountRow> rows;
+    bool open = true;
+    int reconnects = 0;
+    QString dbName = QStringLiteral("/zefra/ZFdados.dat");
+
+    bool accountsOpen() const override { return open; }
+    std::vector<AccountRow> accounts() override { return rows; }
+    void reconnect() override { ++reconnects; }
+    QString databaseName() const override { return dbName; }
+};
+
+inline AccountRow account(const QString& name, const QString& key, const QString& cnpj = {}) {
+    AccountRow row;
+    row.ds_app = name;
+    row.cd_key = key;
+    row.cd_secret = QStringLiteral("segredo-") + key;
+    row.cd_cnpj = cnpj;
+    row.cd_codigo = QStringLiteral("C") + key;
+    row.emailcontrato = name.toLower() + QStringLiteral("@exemplo.com.br");
+    return row;
+}
+
+// Hooks that record instead of ending the program or opening a browser.
+struct RecordedHooks {
+    int terminations = 0;
+    int trims = 0;
+    QStringList opened;
+    bool openSucceeds = true;
+
+    LauncherHooks hooks() {
+        LauncherHooks h;
+        h.terminate = [this] { ++terminations; };
+        h.trimMemory = [this] { ++trims; };
+        h.openAddress = [this](const QString& a) {
+            opened << a;
+            return openSucceeds;
+        };
+        return h;
+    }
+};
+
+// Once a modal window is up, runs `inspect` on it and closes it, so that the
+// modal run returns. Gives up after two seconds so no test hangs.
+inline void whenModalShown(std::function<void(QWidget*)> inspect) {
+    auto* timer = new QTimer(qApp);
+    auto ticks = std::make_shared<int>(0);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, ticks, inspect] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) {
+            if (++*ticks > 400) timer->deleteLater();
+            return;
+        }
+        timer->stop();
+        timer->deleteLater();
+        inspect(modal);
+        modal->close();
+    });
+    timer->start();
+}
+
+}  // namespace zefra::test
