@@ -1,6 +1,7 @@
 #include "platform/dataset/SortKeys.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -153,7 +154,33 @@ void sortLoaded(SortEntry* first, SortEntry* last, size_t depth) {
 
 void sortKeyed(SortEntry* first, SortEntry* last) {
     for (SortEntry* e = first; e < last; ++e) loadChunk(*e, 0);
-    sortLoaded(first, last, 0);
+    // Many entries are first spread into buckets by the bits that follow the
+    // beginning all their keys share, so each bucket is sorted within the
+    // caches instead of the whole array being sorted through memory.
+    constexpr std::ptrdiff_t kSpreadFrom = 1 << 16;
+    constexpr int kBits = 11;
+    const std::ptrdiff_t n = last - first;
+    quint64 differ = 0;
+    if (n >= kSpreadFrom)
+        for (const SortEntry* e = first; e < last; ++e) differ |= e->hi ^ first->hi;
+    if (differ == 0) {
+        sortLoaded(first, last, 0);
+        return;
+    }
+    const int top = 63 - std::countl_zero(differ);
+    const int shift = std::max(0, top - (kBits - 1));
+    auto bucket = [shift](const SortEntry& e) {
+        return static_cast<size_t>((e.hi >> shift) & ((1u << kBits) - 1));
+    };
+    std::vector<size_t> start((size_t(1) << kBits) + 1, 0);
+    for (const SortEntry* e = first; e < last; ++e) ++start[bucket(*e) + 1];
+    for (size_t b = 1; b < start.size(); ++b) start[b] += start[b - 1];
+    std::vector<SortEntry> spread(static_cast<size_t>(n));
+    std::vector<size_t> next(start.begin(), start.end() - 1);
+    for (const SortEntry* e = first; e < last; ++e) spread[next[bucket(*e)]++] = *e;
+    std::copy(spread.begin(), spread.end(), first);
+    for (size_t b = 0; b + 1 < start.size(); ++b)
+        sortLoaded(first + start[b], first + start[b + 1], 0);
 }
 
 }  // namespace zefra
