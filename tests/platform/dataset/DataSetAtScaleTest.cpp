@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/dataset/ClientDataSet.h"
+#include "platform/dataset/Collation.h"
 #include "platform/dataset/RecordSequence.h"
 
 using namespace zefra;
@@ -267,7 +268,9 @@ TEST(DataSetAtScale, AFillUnderAnIndexComesOutInOrder) {
         }
     }
     std::stable_sort(kept.begin(), kept.end(), [](const Kept& a, const Kept& b) {
-        auto rank = [](const QString& g) { return QStringList{"a", "á", "b", "c", "C"}.indexOf(g); };
+        auto rank = [](const QString& g) {
+            return QStringList{"a", "á", "b", "c", "C"}.indexOf(g);
+        };
         if (rank(a.grupo) != rank(b.grupo)) return rank(a.grupo) < rank(b.grupo);
         return a.qtd < b.qtd;
     });
@@ -276,4 +279,51 @@ TEST(DataSetAtScale, AFillUnderAnIndexComesOutInOrder) {
     ASSERT_EQ(walked.size(), kept.size());
     for (size_t i = 0; i < kept.size(); ++i) ASSERT_EQ(walked[i], kept[i].n) << i;
     EXPECT_EQ(all.RecordCount(), 3000);  // the clone sees every record
+}
+
+TEST(DataSetAtScale, LargeSortsAndLookupsAgreeWithAPlainSort) {
+    // Above 65,536 entries an index sort first spreads them into buckets,
+    // and walks read ahead: the order must be the one a plain sort gives.
+    constexpr int kRecords = 70000;
+    QRandomGenerator rng(99);
+    static const char* words[] = {"maçã", "Maca", "maca", "ábaco", "abaco", "Zebra", "zebra", ""};
+    struct Rec {
+        QString nome;
+        int qtd, n;
+    };
+    std::vector<Rec> model;
+    TClientDataSet ds;
+    ds.FieldDefs().Add("nome", ftString, 40);
+    ds.FieldDefs().Add("qtd", ftInteger);
+    ds.FieldDefs().Add("n", ftInteger);
+    ds.CreateDataSet();
+    for (int n = 0; n < kRecords; ++n) {
+        const QString nome =
+            QString::fromUtf8(words[rng.bounded(8)]) + QString::number(rng.bounded(30));
+        const int qtd = static_cast<int>(rng.bounded(1000)) - 500;
+        ds.AppendRecord({nome, qtd, n});
+        model.push_back({nome, qtd, n});
+    }
+    auto& def = ds.IndexDefs().Add("ordem", "nome;qtd", ixDescending);
+    def.DescFields = "qtd";
+    ds.setIndexName("ordem");
+    std::stable_sort(model.begin(), model.end(), [](const Rec& a, const Rec& b) {
+        const int c = collate(a.nome, b.nome, false);
+        if (c != 0) return c < 0;
+        return a.qtd > b.qtd;
+    });
+    int i = 0;
+    TField& n = ds.FieldByName("n");
+    for (ds.First(); !ds.Eof(); ds.Next(), ++i)
+        ASSERT_EQ(n.AsInteger(), model[static_cast<size_t>(i)].n) << i;
+    EXPECT_EQ(i, kRecords);
+    // The lookup index over all of them (built on the second lookup).
+    for (int k = 0; k < 50; ++k) {
+        const Rec& want = model[rng.bounded(kRecords)];
+        const auto first = std::find_if(model.begin(), model.end(), [&](const Rec& r) {
+            return r.nome == want.nome && r.qtd == want.qtd;
+        });
+        ASSERT_TRUE(ds.Locate("nome;qtd", {FieldValue(want.nome), FieldValue(want.qtd)}));
+        EXPECT_EQ(ds.RecNo(), static_cast<int>(first - model.begin()) + 1);
+    }
 }
