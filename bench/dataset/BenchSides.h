@@ -83,6 +83,7 @@ private:
     void exec(const QString& sql);
 
     const Workload& work_;
+    QString connection_;
     QSqlDatabase db_;
     bool filled_ = false;
     int filtered_ = 0;

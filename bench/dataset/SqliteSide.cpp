@@ -17,8 +17,6 @@ void check(bool ok, const char* what) {
     }
 }
 
-const QString kConnection = QStringLiteral("bench");
-
 void bind(QSqlQuery& q, const Row& r) {
     q.bindValue(0, r.codigo);
     q.bindValue(1, r.descricao);
@@ -30,8 +28,9 @@ void bind(QSqlQuery& q, const Row& r) {
 
 }  // namespace
 
-SqliteSide::SqliteSide(const Workload& work) : work_(work) {
-    db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnection);
+SqliteSide::SqliteSide(const Workload& work)
+    : work_(work), connection_(QStringLiteral("bench%1").arg(work.size())) {
+    db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
     db_.setDatabaseName(QStringLiteral(":memory:"));
     check(db_.open(), "sqlite open");
 }
@@ -39,7 +38,7 @@ SqliteSide::SqliteSide(const Workload& work) : work_(work) {
 SqliteSide::~SqliteSide() {
     db_.close();
     db_ = QSqlDatabase();
-    QSqlDatabase::removeDatabase(kConnection);
+    QSqlDatabase::removeDatabase(connection_);
 }
 
 void SqliteSide::exec(const QString& sql) {

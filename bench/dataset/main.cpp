@@ -8,6 +8,8 @@
 // dataset is faster) and, with a factor, how much each cost grew against how much n·log n grows.
 #include <QCoreApplication>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 #include "BenchSides.h"
 #include "platform/regional/Regional.h"
@@ -25,33 +27,42 @@ struct Figures {
     int dsFiltered = 0, sqlFiltered = 0;
 };
 
-Figures run(int rows, int repeats) {
-    Workload work(rows);
-    DataSetSide ds(work);
-    SqliteSide sql(work);
+// One size of the work, both sides over it.
+struct Size {
+    explicit Size(int rows) : work(rows), ds(work), sql(work) {}
+    Workload work;
+    DataSetSide ds;
+    SqliteSide sql;
     Figures f;
+};
+
+// Runs every operation on every size, best of `repeats`. The sides and the
+// sizes take turns, so load on the machine falls on all of them alike.
+void run(std::vector<std::unique_ptr<Size>>& sizes, int repeats) {
+    auto timed = [](auto& side, Op op) {
+        return test::bestOfMs([&] { side.run(op); }, 1,
+                              [&] {
+                                  side.prepare(op);
+                                  test::evictCaches();
+                              });
+    };
     for (const Operation& op : operations()) {
-        double d = 1e300, s = 1e300;
-        // Each pair runs alternately, best of several, so load on the machine
-        // falls on both sides alike.
-        for (int i = 0; i < repeats; ++i) {
-            d = std::min(d, test::bestOfMs([&] { ds.run(op.kind); }, 1,
-                                           [&] {
-                                               ds.prepare(op.kind);
-                                               test::evictCaches();
-                                           }));
-            s = std::min(s, test::bestOfMs([&] { sql.run(op.kind); }, 1,
-                                           [&] {
-                                               sql.prepare(op.kind);
-                                               test::evictCaches();
-                                           }));
+        for (auto& size : sizes) {
+            size->f.dataset.push_back(1e300);
+            size->f.sqlite.push_back(1e300);
         }
-        f.dataset.push_back(d);
-        f.sqlite.push_back(s);
+        for (int i = 0; i < repeats; ++i)
+            for (auto& size : sizes) {
+                double& d = size->f.dataset.back();
+                double& q = size->f.sqlite.back();
+                d = std::min(d, timed(size->ds, op.kind));
+                q = std::min(q, timed(size->sql, op.kind));
+            }
     }
-    f.dsFiltered = ds.filtered();
-    f.sqlFiltered = sql.filtered();
-    return f;
+    for (auto& size : sizes) {
+        size->f.dsFiltered = size->ds.filtered();
+        size->f.sqlFiltered = size->sql.filtered();
+    }
 }
 
 bool print(int rows, const Figures& f) {
@@ -77,13 +88,16 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     setRegional(FormatSettings::brazilian());
 
-    const Figures base = run(kBaseRows, 5);
+    std::vector<std::unique_ptr<Size>> sizes;
+    sizes.push_back(std::make_unique<Size>(kBaseRows));
+    if (factor > 1) sizes.push_back(std::make_unique<Size>(kBaseRows * factor));
+    run(sizes, 5);
+    const Figures& base = sizes.front()->f;
     bool faster = print(kBaseRows, base);
     bool bounded = true;
     if (factor > 1) {
-        const int rows = kBaseRows * factor;
-        const Figures big = run(rows, 5);
-        faster = print(rows, big) && faster;
+        const Figures& big = sizes.back()->f;
+        faster = print(kBaseRows * factor, big) && faster;
         const double limit = test::nLogNGrowth(kBaseRows, factor);
         std::printf("\ncrescimento de 1x para %dx (n·log n cresce %.1fx)\n", factor, limit);
         std::printf("%-14s %10s %10s\n", "operação", "dataset", "sqlite");

@@ -8,14 +8,16 @@ namespace zefra {
 
 namespace {
 
-// A key is the fields' values one after the other, each read back without
-// ambiguity: a text as its length and code units (or, without regard to
-// case, its collation key without the case level), any other value as its
-// kind and its index key. Equal keys are equal values for a lookup.
+// A key is the fields' values one after the other: a text as its code units
+// and a closing zero unit (or, without regard to case, its collation key
+// without the case level), any other value as its kind and its index key.
+// Equal values give equal keys; the rare unequal values that give equal keys
+// (a text holding a zero unit) are told apart by the match every answer is
+// checked with.
 size_t keyBound(const FieldValue& v, bool text, bool caseInsensitive) {
     if (text) {
         const qsizetype n = v.text() ? v.text()->size() : 0;
-        return 1 + (caseInsensitive ? sortKeyBytes(n, true) : 4 + 2 * static_cast<size_t>(n));
+        return 1 + (caseInsensitive ? sortKeyBytes(n, true) : 2 * static_cast<size_t>(n) + 2);
     }
     return 1 + cellKeyBound(v, false);
 }
@@ -25,12 +27,12 @@ unsigned char* writeKey(const FieldValue& v, bool text, bool caseInsensitive, un
         const QStringView s = v.text() ? QStringView(*v.text()) : QStringView();
         *p++ = 2;
         if (caseInsensitive) return writeSortKey(s, true, p);
-        const auto n = static_cast<quint32>(s.size());
-        for (int shift = 24; shift >= 0; shift -= 8) *p++ = static_cast<unsigned char>(n >> shift);
         for (QChar c : s) {
             *p++ = static_cast<unsigned char>(c.unicode() >> 8);
             *p++ = static_cast<unsigned char>(c.unicode() & 0xFF);
         }
+        *p++ = 0;
+        *p++ = 0;
         return p;
     }
     *p++ = static_cast<unsigned char>(v.kind());

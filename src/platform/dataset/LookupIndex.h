@@ -13,9 +13,11 @@ class DataStore;
 
 // The records of a cursor's view ordered by the values of some fields, equal
 // values in view order, so a lookup on those fields is a binary search
-// instead of a walk over the view. Equal here is what an exact lookup calls
-// equal: texts as they are or without regard to case (a null text counts as
-// empty), other values of the field's kind as they are. The cursor keeps it
+// instead of a walk over the view. Values an exact lookup calls equal hold
+// equal keys: texts as they are or without regard to case (a null text
+// counts as empty), other values of the field's kind as they are; the few
+// unequal values that may share a key are told apart by checking the answer
+// (TClientDataSet::findFirst). The cursor keeps it
 // in step as records enter and leave its view, and drops it when the view is
 // rebuilt. It refers to the store it was made over, which must outlive it.
 class LookupIndex {
