@@ -17,9 +17,9 @@ class DataStore;
 // equal keys: texts as they are or without regard to case (a null text
 // counts as empty), other values of the field's kind as they are; the few
 // unequal values that may share a key are told apart by checking the answer
-// (TClientDataSet::findFirst). The cursor keeps it
-// in step as records enter and leave its view, and drops it when the view is
-// rebuilt. It refers to the store it was made over, which must outlive it.
+// (TClientDataSet::findFirst). The cursor keeps it in step as records enter
+// and leave its view, and drops it when the view is rebuilt. It refers to the
+// store it was made over, which must outlive it.
 class LookupIndex {
 public:
     LookupIndex(const DataStore& store, std::vector<int> fields, bool caseInsensitive);
