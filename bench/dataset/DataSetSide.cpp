@@ -1,20 +1,9 @@
-#include <cstdio>
-#include <cstdlib>
-
 #include "BenchSides.h"
+#include "support/Measure.h"
 
 namespace zefra::bench {
 
-namespace {
-
-void check(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "falhou: %s\n", what);
-        std::exit(1);
-    }
-}
-
-}  // namespace
+using test::check;
 
 void DataSetSide::setRow(const Row& r) {
     ds_.Fields(0).setAsString(r.codigo);

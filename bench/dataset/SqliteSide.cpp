@@ -5,17 +5,13 @@
 #include <cstdlib>
 
 #include "BenchSides.h"
+#include "support/Measure.h"
 
 namespace zefra::bench {
 
-namespace {
+using test::check;
 
-void check(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "falhou: %s\n", what);
-        std::exit(1);
-    }
-}
+namespace {
 
 void bind(QSqlQuery& q, const Row& r) {
     q.bindValue(0, r.codigo);

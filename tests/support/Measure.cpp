@@ -70,6 +70,12 @@ qint64 peakResident() {
 #endif
 }
 
+void check(bool ok, const char* what) {
+    if (ok) return;
+    std::fprintf(stderr, "falhou: %s\n", what);
+    std::exit(1);
+}
+
 int sizeFactor(int argc, char** argv) {
     if (argc < 2) return 1;
     char* end = nullptr;

@@ -28,6 +28,10 @@ qint64 heapInUse();
 // The process's peak resident memory so far, in bytes; 0 where unknown.
 qint64 peakResident();
 
+// A benchmark's check of its own results: prints "falhou: <what>" and ends
+// the process with status 1 when ok is false.
+void check(bool ok, const char* what);
+
 // The size factor of a benchmark: its first argument, a whole number from 1
 // to 1000 ("bench_dataset 10"); 1 without one. Prints the usage and exits
 // with status 64 on anything else.
