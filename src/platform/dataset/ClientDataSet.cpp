@@ -300,7 +300,7 @@ void TClientDataSet::sortView(std::vector<int>& ids) const {
         e.key = p;
         for (const SortKey& k : order_)
             p = writeCellKey(store_->cell(ids[i], k.field), k.descending, k.caseInsensitive, p);
-        e.len = static_cast<size_t>(p - e.key);
+        e.len = static_cast<quint32>(p - e.key);
         e.order = store_->meta(ids[i]).order;
         e.id = ids[i];
     }

@@ -82,7 +82,7 @@ void LookupIndex::build(const RecordSequence& view) {
         e.key = p;
         for (size_t i = 0; i < fields_.size(); ++i)
             p = writeKey(store_.cell(id, fields_[i]), text_[i], caseInsensitive_, p);
-        e.len = static_cast<size_t>(p - e.key);
+        e.len = static_cast<quint32>(p - e.key);
         e.order = at++;  // equal keys keep the view's order
         e.id = id;
     });

@@ -98,7 +98,7 @@ namespace {
 // level instead of once per comparison.
 void loadChunk(SortEntry& e, size_t depth) {
     unsigned char buf[16] = {};
-    if (depth < e.len) std::memcpy(buf, e.key + depth, std::min<size_t>(16, e.len - depth));
+    if (depth < e.len) std::memcpy(buf, e.key + depth, std::min<size_t>(16, size_t(e.len) - depth));
     quint64 hi = 0, lo = 0;
     for (int b = 0; b < 8; ++b) hi = (hi << 8) | buf[b];
     for (int b = 8; b < 16; ++b) lo = (lo << 8) | buf[b];
@@ -175,10 +175,17 @@ void sortKeyed(SortEntry* first, SortEntry* last) {
     std::vector<size_t> start((size_t(1) << kBits) + 1, 0);
     for (const SortEntry* e = first; e < last; ++e) ++start[bucket(*e) + 1];
     for (size_t b = 1; b < start.size(); ++b) start[b] += start[b - 1];
-    std::vector<SortEntry> spread(static_cast<size_t>(n));
+    // In place: each entry is swapped straight into its bucket.
     std::vector<size_t> next(start.begin(), start.end() - 1);
-    for (const SortEntry* e = first; e < last; ++e) spread[next[bucket(*e)]++] = *e;
-    std::copy(spread.begin(), spread.end(), first);
+    for (size_t b = 0; b + 1 < start.size(); ++b)
+        while (next[b] < start[b + 1]) {
+            SortEntry& e = first[next[b]];
+            const size_t d = bucket(e);
+            if (d == b)
+                ++next[b];
+            else
+                std::swap(e, first[next[d]++]);
+        }
     for (size_t b = 0; b + 1 < start.size(); ++b)
         sortLoaded(first + start[b], first + start[b + 1], 0);
 }

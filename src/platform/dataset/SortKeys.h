@@ -24,8 +24,8 @@ unsigned char* writeCellKey(const FieldValue& v, bool descending, bool caseInsen
 struct SortEntry {
     quint64 hi = 0, lo = 0;  // the chunk at the current depth, big-endian, zero-padded
     const unsigned char* key = nullptr;
-    size_t len = 0;
     quint64 order = 0;  // breaks ties between equal keys
+    quint32 len = 0;
     int id = -1;
 };
 
