@@ -1,5 +1,7 @@
 #include "platform/dataset/LookupIndex.h"
 
+#include <algorithm>
+
 #include "platform/dataset/Collation.h"
 #include "platform/dataset/DataStore.h"
 #include "platform/dataset/SortKeys.h"
@@ -8,9 +10,10 @@ namespace zefra {
 
 namespace {
 
-// A key is the fields' values one after the other: a text as its code units
-// and a closing zero unit (or, without regard to case, its collation key
-// without the case level), any other value as its kind and its index key.
+// A key is the fields' values one after the other: a text as its characters
+// and a closing zero (one byte each when all are Latin-1, as codes and names
+// mostly are, else two), or without regard to case its collation key
+// without the case level; any other value as its kind and its index key.
 // Equal values give equal keys; the rare unequal values that give equal keys
 // (a text holding a zero unit) are told apart by the match every answer is
 // checked with.
@@ -25,14 +28,19 @@ size_t keyBound(const FieldValue& v, bool text, bool caseInsensitive) {
 unsigned char* writeKey(const FieldValue& v, bool text, bool caseInsensitive, unsigned char* p) {
     if (text) {
         const QStringView s = v.text() ? QStringView(*v.text()) : QStringView();
-        *p++ = 2;
-        if (caseInsensitive) return writeSortKey(s, true, p);
+        if (caseInsensitive) {
+            *p++ = 2;
+            return writeSortKey(s, true, p);
+        }
+        const bool latin1 =
+            std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 0x100; });
+        *p++ = latin1 ? 3 : 2;
         for (QChar c : s) {
-            *p++ = static_cast<unsigned char>(c.unicode() >> 8);
+            if (!latin1) *p++ = static_cast<unsigned char>(c.unicode() >> 8);
             *p++ = static_cast<unsigned char>(c.unicode() & 0xFF);
         }
         *p++ = 0;
-        *p++ = 0;
+        if (!latin1) *p++ = 0;
         return p;
     }
     *p++ = static_cast<unsigned char>(v.kind());

@@ -96,8 +96,9 @@ protected:
     }
 
     QString group() {
-        static const char* groups[] = {"Ábaco", "abaco", "ABACO", "bola", "Bola", "", "caixa"};
-        return QString::fromUtf8(groups[rng.bounded(7)]);
+        static const char* groups[] = {"Ábaco", "abaco", "ABACO", "bola",
+                                       "Bola",  "",      "caixa", "bola€"};
+        return QString::fromUtf8(groups[rng.bounded(8)]);
     }
     void setFields() {
         ds.FieldByName("codigo").setAsString(QStringLiteral("C%1").arg(rng.bounded(400)));
@@ -286,7 +287,7 @@ TEST(DataSetAtScale, LargeSortsAndLookupsAgreeWithAPlainSort) {
     // and walks read ahead: the order must be the one a plain sort gives.
     constexpr int kRecords = 70000;
     QRandomGenerator rng(99);
-    static const char* words[] = {"maçã", "Maca", "maca", "ábaco", "abaco", "Zebra", "zebra", ""};
+    static const char* words[] = {"maçã", "Maca", "maca", "ábaco", "abaco", "Zebra", "Ωmega", ""};
     struct Rec {
         QString nome;
         int qtd, n;
