@@ -147,27 +147,30 @@ Held rowsAndDataSet(const std::vector<QByteArray>& pages, double* seconds) {
     const qint64 before = test::heapInUse();
     const double start = test::cpuMs();
     Held held;
-    TTabelaOmie tabela;
-    for (const QByteArray& page : pages) {
-        const auto reply = parseJson(page);
-        const JsonValue* records = fJArr(&*reply, QStringLiteral("produto_servico_cadastro"));
-        for (const JsonValue& record : records->items())
-            tabela.Linhas().push_back(tabela.NovaLinha(record));
-    }
-    const qint64 afterRows = test::heapInUse();
-    qint64 most = afterRows;
     TClientDataSet dataSet;
-    int posted = 0;
-    if (!seconds)  // the heap is sampled in untimed runs only
-        dataSet.AfterPost = [&](TClientDataSet&) {
-            if (++posted % 256 == 0) most = std::max(most, test::heapInUse());
-        };
-    tabela.PreencheDataSet(dataSet, {});
+    qint64 afterRows = 0, most = 0;
+    {
+        TTabelaOmie tabela;
+        for (const QByteArray& page : pages) {
+            const auto reply = parseJson(page);
+            const JsonValue* records = fJArr(&*reply, QStringLiteral("produto_servico_cadastro"));
+            for (const JsonValue& record : records->items())
+                tabela.Linhas().push_back(tabela.NovaLinha(record));
+        }
+        afterRows = most = test::heapInUse();
+        int posted = 0;
+        if (!seconds)  // the heap is sampled in untimed runs only
+            dataSet.AfterPost = [&](TClientDataSet&) {
+                if (++posted % 256 == 0) most = std::max(most, test::heapInUse());
+            };
+        tabela.PreencheDataSet(dataSet, {});
+        most = std::max(most, test::heapInUse());
+    }  // the table goes, as a query's does when it returns
     if (seconds) *seconds = (test::cpuMs() - start) / 1000;
     const qint64 afterFill = test::heapInUse();
     held.rows = afterRows - before;
     held.dataSet = afterFill - before;
-    held.together = std::max(most, afterFill) - before;
+    held.together = most - before;
     held.records = dataSet.RecordCount();
     held.columns = dataSet.FieldCount();
     return held;
