@@ -10,6 +10,7 @@
 
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/DataStore.h"
+#include "platform/dataset/PacketMemo.h"
 #include "platform/regional/Regional.h"
 
 namespace zefra {
@@ -108,6 +109,8 @@ QString writeValue(const FieldValue& v, TFieldType type) {
         case FieldValue::Kind::Null:
             return {};
         case FieldValue::Kind::Text:
+            if (type == ftMemo || type == ftWideMemo)
+                return MemoToPacket(*v.text(), type == ftWideMemo);
             return *v.text();
         case FieldValue::Kind::Integer:
             return QString::number(*v.integer());
@@ -176,19 +179,20 @@ std::optional<QDateTime> parseXmlDateTime(const QString& s) {
     QString datePart = sep < 0 ? t : t.left(sep);
     auto d = parseXmlDate(datePart);
     if (!d) return std::nullopt;
-    if (sep < 0) return QDateTime(*d, QTime(0, 0));
+    if (sep < 0) return CalendarDateTime(*d);
     auto tm = parseXmlTime(t.mid(sep + 1));
     if (!tm) return std::nullopt;
-    return QDateTime(*d, *tm);
+    return CalendarDateTime(*d, *tm);
 }
 
 std::optional<FieldValue> readValue(const QString& s, TFieldType type) {
     switch (type) {
         case ftString:
         case ftWideString:
+            return FieldValue(s);
         case ftMemo:
         case ftWideMemo:
-            return FieldValue(s);
+            return FieldValue(MemoFromPacket(s, type == ftWideMemo));
         case ftSmallint:
         case ftInteger:
         case ftWord:

@@ -124,7 +124,7 @@ QDateTime fromDays(double v) {
     double frac = std::fabs(v - whole);
     QDate d = dayZero().addDays(static_cast<qint64>(whole));
     QTime t = QTime(0, 0).addMSecs(static_cast<int>(std::llround(frac * 86400000.0)) % 86400000);
-    return QDateTime(d, t);
+    return CalendarDateTime(d, t);
 }
 
 std::optional<QTime> parseTime(const QString& text) {

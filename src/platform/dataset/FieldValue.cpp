@@ -19,6 +19,11 @@ QString bytesText(const QByteArray& bytes) {
 
 }  // namespace
 
+FieldValue::FieldValue(const QDateTime& v) {
+    const QDateTime calendar = AsCalendar(v);
+    if (calendar.isValid()) v_ = calendar;
+}
+
 bool FieldValue::isNumber() const {
     switch (kind()) {
         case Kind::Integer:
@@ -44,9 +49,9 @@ bool FieldValue::isTemporal() const {
 
 QDateTime FieldValue::toDateTime() const {
     if (auto p = dateTime()) return *p;
-    if (auto p = date()) return QDateTime(*p, QTime(0, 0));
+    if (auto p = date()) return CalendarDateTime(*p);
     // A time alone falls on 1899-12-30, the day zero of date-time numbers.
-    if (auto p = time()) return QDateTime(QDate(1899, 12, 30), *p);
+    if (auto p = time()) return CalendarDateTime(QDate(1899, 12, 30), *p);
     return {};
 }
 

@@ -44,9 +44,9 @@ public:
     FieldValue(const QTime& v) {
         if (v.isValid()) v_ = v;
     }
-    FieldValue(const QDateTime& v) {
-        if (v.isValid()) v_ = v;
-    }
+    // Kept as a calendar value: its day and time of day, whatever its zone
+    // (see AsCalendar); null when it has no valid date.
+    FieldValue(const QDateTime& v);
     FieldValue(bool v) : v_(v) {}
     FieldValue(const QByteArray& v) : v_(v) {}
 

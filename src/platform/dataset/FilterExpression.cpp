@@ -551,10 +551,11 @@ const FieldValue& emptyText() {
 
 std::optional<QDateTime> textAsDateTime(const QString& s) {
     if (auto d = TryStrToDateTime(s)) return *d;
+    // As written, even a local time the clock skipped.
     QDateTime iso = QDateTime::fromString(s.trimmed(), Qt::ISODate);
-    if (iso.isValid()) return iso;
+    if (iso.date().isValid()) return AsCalendar(iso);
     QDate isoDate = QDate::fromString(s.trimmed(), Qt::ISODate);
-    if (isoDate.isValid()) return QDateTime(isoDate, QTime(0, 0));
+    if (isoDate.isValid()) return CalendarDateTime(isoDate);
     return std::nullopt;
 }
 

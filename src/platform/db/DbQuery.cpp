@@ -80,9 +80,14 @@ QString sqlWithoutComments(const QString& sql) {
 
 namespace {
 
-QVariant bindable(const FieldValue& v) {
+QVariant bindable(const FieldValue& v, DbConnection::Kind kind) {
     if (auto m = v.money()) return m->toDouble();
     if (v.isNull()) return QVariant();
+    // A date-time is a calendar value; the SQLite driver would write its UTC
+    // form with a "Z", so it gets the text a local one always had. The other
+    // drivers take its day and time of day as they are.
+    if (auto dt = v.dateTime(); dt && kind == DbConnection::Kind::SQLite)
+        return dt->toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
     return v.toVariant();
 }
 
@@ -284,7 +289,8 @@ QSqlQuery DbQuery::prepared() const {
     q.setForwardOnly(true);
     // A ":name" in a comment would be taken for a parameter by the driver.
     if (!q.prepare(sqlWithoutComments(sql_))) throw EDatabaseError(DbErrorText(q.lastError()));
-    for (const auto& p : params_) q.bindValue(QLatin1Char(':') + p.Name(), bindable(p.Value()));
+    for (const auto& p : params_)
+        q.bindValue(QLatin1Char(':') + p.Name(), bindable(p.Value(), connection_->kind()));
     return q;
 }
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/regional/Regional.h"
+
 namespace zefra::xlsx {
 
 namespace {
@@ -73,7 +75,7 @@ std::optional<QDateTime> serialToDateTime(double serial, bool date1904) {
     if (!date1904 && days < 60) epoch = QDate(1899, 12, 31);
     const QDate day = epoch.addDays(days);
     if (!day.isValid()) return std::nullopt;
-    return QDateTime(day, QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)));
+    return CalendarDateTime(day, QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)));
 }
 
 }  // namespace zefra::xlsx

@@ -245,12 +245,13 @@ private:
 
     // Workbooks may store dates as ISO 8601 texts instead of serial days.
     void isoDate(SheetCell& cell, const QString& value) const {
-        QDateTime moment = QDateTime::fromString(value.trimmed(), Qt::ISODateWithMs);
+        // As written, even a local time the clock skipped.
+        QDateTime moment = AsCalendar(QDateTime::fromString(value.trimmed(), Qt::ISODateWithMs));
         if (!moment.isValid())
-            moment = QDateTime(QDate::fromString(value.trimmed(), Qt::ISODate), QTime(0, 0));
+            moment = CalendarDateTime(QDate::fromString(value.trimmed(), Qt::ISODate));
         if (!moment.isValid()) return text(cell, value);
         cell.kind = SheetCellKind::Date;
-        cell.dateTime = QDateTime(moment.date(), moment.time());
+        cell.dateTime = moment;
         const QDate epoch = date1904_ ? QDate(1904, 1, 1) : QDate(1899, 12, 30);
         cell.number = static_cast<double>(epoch.daysTo(moment.date())) +
                       moment.time().msecsSinceStartOfDay() / 86400000.0;

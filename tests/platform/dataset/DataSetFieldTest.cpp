@@ -88,7 +88,7 @@ TEST(DataSetField, ConversionsFollowTheRegionalSettings) {
     EXPECT_EQ(ds.FieldByName("data").AsDate(), QDate(2024, 1, 15));
     EXPECT_EQ(ds.FieldByName("data").AsString(), "15/01/2024");
     EXPECT_EQ(ds.FieldByName("momento").AsDateTime(),
-              QDateTime(QDate(2024, 1, 15), QTime(8, 30, 5)));
+              CalendarDateTime(QDate(2024, 1, 15), QTime(8, 30, 5)));
     EXPECT_EQ(ds.FieldByName("inteiro").AsFloat(), -42.0);
     EXPECT_TRUE(ds.FieldByName("ativo").AsBoolean());
     EXPECT_EQ(ds.FieldByName("ativo").AsString(), "True");

@@ -3,6 +3,8 @@
 #include <QTemporaryDir>
 
 #include "platform/dataset/ClientDataSet.h"
+#include "platform/regional/Regional.h"
+#include "support/ScopedTimeZone.h"
 #include "support/TestSupport.h"
 
 using namespace zefra;
@@ -87,7 +89,7 @@ TEST_F(Packets, EveryKindRoundTrips) {
     EXPECT_EQ(back.FieldByName("valor").AsCurrency(), Currency::fromRaw(-12345));
     EXPECT_EQ(back.FieldByName("data").AsDate(), QDate(2024, 2, 29));
     EXPECT_EQ(back.FieldByName("momento").AsDateTime(),
-              QDateTime(QDate(1999, 12, 31), QTime(23, 59, 58, 123)));
+              CalendarDateTime(QDate(1999, 12, 31), QTime(23, 59, 58, 123)));
     EXPECT_EQ(back.FieldByName("hora").AsString(), "07:08:09");
     EXPECT_FALSE(back.FieldByName("ativo").IsNull());
     EXPECT_FALSE(back.FieldByName("ativo").AsBoolean());
@@ -97,6 +99,88 @@ TEST_F(Packets, EveryKindRoundTrips) {
     for (int i = 1; i < back.FieldCount(); ++i) EXPECT_TRUE(back.Fields(i).IsNull()) << i;
     EXPECT_EQ(back.ChangeCount(), 2);
     EXPECT_EQ(back.UpdateStatus(), usInserted);
+}
+
+TEST_F(Packets, EveryDayTheClockSkippedReadsStoresFiltersAndRoundTrips) {
+    const test::ScopedTimeZone zone(test::kBrasilia);
+    const QList<QDate> skipped = test::daysWithoutMidnight(QDate(1985, 1, 1), QDate(2019, 12, 31));
+    ASSERT_TRUE(skipped.contains(QDate(2018, 11, 4)))
+        << "the zone's daylight-saving days are missing";
+    TClientDataSet ds;
+    ds.FieldDefs().Add("id", ftInteger);
+    ds.FieldDefs().Add("momento", ftDateTime);
+    ds.FieldDefs().Add("dia", ftDate);
+    ds.CreateDataSet();
+    int id = 0;
+    for (const QDate& day : skipped) {
+        const QString text = day.toString(QStringLiteral("dd/MM/yyyy"));
+        ds.Append();
+        ds.FieldByName("id").setAsInteger(++id);
+        ds.FieldByName("momento").setAsString(text);                        // as typed in a grid
+        ds.FieldByName("dia").setAsDateTime(QDateTime(day, QTime(0, 30)));  // local, in the gap
+        ds.Post();
+        SCOPED_TRACE(text.toStdString());
+        ASSERT_FALSE(ds.FieldByName("momento").IsNull());
+        EXPECT_EQ(ds.FieldByName("momento").AsDateTime().date(), day);
+        EXPECT_EQ(ds.FieldByName("dia").AsDate(), day);
+        EXPECT_EQ(ds.FieldByName("dia").AsFloat(), double(QDate(1899, 12, 30).daysTo(day)));
+        EXPECT_EQ(ds.FieldByName("momento").AsString(), text);
+    }
+    ds.SaveToFile(path("dst.xml"));
+    EXPECT_TRUE(readFile(path("dst.xml")).contains("momento=\"20181104T00:00:00000\""));
+
+    TClientDataSet back;
+    back.LoadFromFile(path("dst.xml"));
+    ASSERT_EQ(back.RecordCount(), skipped.size());
+    back.First();
+    for (const QDate& day : skipped) {
+        EXPECT_EQ(back.FieldByName("momento").AsDateTime(), CalendarDateTime(day));
+        EXPECT_EQ(back.FieldByName("dia").AsDate(), day);
+        back.Next();
+    }
+    back.setFilter(QStringLiteral("momento > '03/11/2018' and dia <= '04/11/2018'"));
+    back.setFiltered(true);
+    ASSERT_EQ(back.RecordCount(), 1);
+    EXPECT_EQ(back.FieldByName("momento").AsString(), QStringLiteral("04/11/2018"));
+    back.setFilter(QStringLiteral("momento = '2018-11-04T00:00:00'"));
+    EXPECT_EQ(back.RecordCount(), 1);
+}
+
+TEST_F(Packets, MemosWrittenInBase64ReadBackAsText) {
+    writeFile(
+        path("memo.xml"),
+        "<?xml version=\"1.0\" standalone=\"yes\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+        "<FIELD attrname=\"id\" fieldtype=\"i4\"/>"
+        "<FIELD attrname=\"obs\" fieldtype=\"bin.hex\" SUBTYPE=\"Text\"/>"
+        "<FIELD attrname=\"largo\" fieldtype=\"bin.hex\" SUBTYPE=\"WideText\"/>"
+        "</FIELDS><PARAMS/></METADATA><ROWDATA>"
+        // UTF-8, Windows-1252 and UTF-16LE bytes of "memo ção"; then memos
+        // written as plain text, one of them looking like Base64.
+        "<ROW id=\"1\" obs=\"bWVtbyDDp8Ojbw==\" largo=\"bQBlAG0AbwAgAOcA4wBvAA==\"/>"
+        "<ROW id=\"2\" obs=\"bWVtbyDn428=\" largo=\"\"/>"
+        "<ROW id=\"3\" obs=\"texto simples, com vírgula\" largo=\"ABCD\"/>"
+        "</ROWDATA></DATAPACKET>");
+    TClientDataSet ds;
+    ds.LoadFromFile(path("memo.xml"));
+    ASSERT_EQ(ds.RecordCount(), 3);
+    EXPECT_EQ(ds.FieldByName("obs").AsString(), QStringLiteral("memo ção"));
+    EXPECT_EQ(ds.FieldByName("largo").AsString(), QStringLiteral("memo ção"));
+    ds.Next();
+    EXPECT_EQ(ds.FieldByName("obs").AsString(), QStringLiteral("memo ção"));
+    EXPECT_EQ(ds.FieldByName("largo").AsString(), QString());
+    ds.Next();
+    EXPECT_EQ(ds.FieldByName("obs").AsString(), QStringLiteral("texto simples, com vírgula"));
+    EXPECT_EQ(ds.FieldByName("largo").AsString(), QStringLiteral("ABCD"));  // decodes to no text
+
+    // Saved, memos go in Base64 as the file's other writers put them, and come back.
+    ds.SaveToFile(path("again.xml"));
+    EXPECT_TRUE(readFile(path("again.xml")).contains("obs=\"bWVtbyDDp8Ojbw==\""));
+    EXPECT_TRUE(readFile(path("again.xml")).contains("largo=\"bQBlAG0AbwAgAOcA4wBvAA==\""));
+    TClientDataSet back;
+    back.LoadFromFile(path("again.xml"));
+    back.Last();
+    EXPECT_EQ(back.FieldByName("obs").AsString(), QStringLiteral("texto simples, com vírgula"));
+    EXPECT_EQ(back.FieldByName("largo").AsString(), QStringLiteral("ABCD"));
 }
 
 TEST_F(Packets, FilesOfTheWindowsProgramLoad) {

@@ -11,6 +11,8 @@
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/DbQuery.h"
+#include "platform/regional/Regional.h"
+#include "support/ScopedTimeZone.h"
 #include "support/TestSupport.h"
 
 using namespace zefra;
@@ -20,14 +22,16 @@ namespace {
 struct Kind {
     const char* name;
     DbConnection::Kind kind;
-    const char* memoType;   // long text
-    const char* bytesType;  // binary
+    const char* memoType;    // long text
+    const char* bytesType;   // binary
+    const char* momentType;  // date and time
 };
 
 const Kind kKinds[] = {
-    {"SQLite", DbConnection::Kind::SQLite, "text", "blob"},
-    {"MariaDB", DbConnection::Kind::MySQL, "text", "blob"},
-    {"Firebird", DbConnection::Kind::Firebird, "blob sub_type text", "blob sub_type binary"},
+    {"SQLite", DbConnection::Kind::SQLite, "text", "blob", "datetime"},
+    {"MariaDB", DbConnection::Kind::MySQL, "text", "blob", "datetime(3)"},
+    {"Firebird", DbConnection::Kind::Firebird, "blob sub_type text", "blob sub_type binary",
+     "timestamp"},
 };
 
 void PrintTo(const Kind& kind, std::ostream* os) {
@@ -38,7 +42,7 @@ void PrintTo(const Kind& kind, std::ostream* os) {
 // made at the same time as another's (its driver then keeps the refused
 // change pending): every test shares one table, made once and never dropped,
 // and works on rows of its own key.
-const QString kTable = QStringLiteral("zefra_db_tipos");
+const QString kTable = QStringLiteral("zefra_db_tipos_2");
 
 class DbKinds : public ::testing::TestWithParam<Kind> {
 protected:
@@ -76,9 +80,9 @@ protected:
         const QString create =
             QStringLiteral(
                 "create table %1 (chave varchar(30), id integer, nome varchar(40), memo %2, "
-                "dados %3)")
-                .arg(table, QLatin1String(GetParam().memoType),
-                     QLatin1String(GetParam().bytesType));
+                "dados %3, momento %4)")
+                .arg(table, QLatin1String(GetParam().memoType), QLatin1String(GetParam().bytesType),
+                     QLatin1String(GetParam().momentType));
         for (int attempt = 1;; ++attempt) {
             try {
                 q.setSQL(QStringLiteral("select count(*) from %1 where chave = :chave").arg(table));
@@ -194,6 +198,27 @@ TEST_P(DbKinds, EveryFailureHasAText) {
             EXPECT_TRUE(e.text().contains(c.says, Qt::CaseInsensitive)) << e.text().toStdString();
         }
     }
+}
+
+TEST_P(DbKinds, DatesOfTheDayTheClockSkippedAreStoredAndRead) {
+    const test::ScopedTimeZone zone(test::kBrasilia);
+    const QDateTime moment = CalendarDateTime(QDate(2018, 11, 4), QTime(0, 30, 15));
+    q.setSQL(QStringLiteral("insert into %1 (chave, id, momento) values (:chave, 1, :momento)")
+                 .arg(table));
+    q.ParamByName(QStringLiteral("chave")).setAsString(key);
+    q.ParamByName(QStringLiteral("momento")).setAsDateTime(moment);
+    q.ExecSQL();
+    q.setSQL(QStringLiteral("select momento from %1 where chave = :chave and momento > :antes")
+                 .arg(table));
+    q.ParamByName(QStringLiteral("chave")).setAsString(key);
+    q.ParamByName(QStringLiteral("antes")).setAsDateTime(CalendarDateTime(QDate(2018, 11, 3)));
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 1);
+    const TField& field = q.FieldByName(QStringLiteral("momento"));
+    if (field.DataType() == ftDateTime)
+        EXPECT_EQ(field.AsDateTime(), moment);
+    else  // SQLite keeps the text it was given
+        EXPECT_EQ(field.AsString(), QStringLiteral("2018-11-04T00:30:15.000"));
 }
 
 TEST(DbError, TextsAreNeverEmptyAndAccentsAreMended) {

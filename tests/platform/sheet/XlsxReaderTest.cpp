@@ -2,10 +2,12 @@
 
 #include <QTemporaryDir>
 
+#include "platform/regional/Regional.h"
 #include "platform/sheet/XlsxNumberFormat.h"
 #include "platform/sheet/XlsxReader.h"
 #include "platform/sheet/XlsxWriter.h"
 #include "support/OpenpyxlWorkbook.h"
+#include "support/ScopedTimeZone.h"
 #include "support/TestSupport.h"
 
 using namespace zefra;
@@ -85,7 +87,7 @@ shared_strings(['Código', 'R$ 10,00'])
         EXPECT_EQ(cell.kind, c.kind) << c.row << "," << c.column;
         EXPECT_EQ(cell.text, QString::fromUtf8(c.text)) << c.row << "," << c.column;
     }
-    EXPECT_EQ(grid.cell(1, 1).dateTime, QDateTime(QDate(2026, 3, 3), QTime(14, 30)));
+    EXPECT_EQ(grid.cell(1, 1).dateTime, CalendarDateTime(QDate(2026, 3, 3), QTime(14, 30)));
     EXPECT_DOUBLE_EQ(grid.cell(0, 3).number, 1234.56);
 }
 
@@ -247,8 +249,14 @@ TEST(XlsxSerialDays, TheSpreadsheetsCalendar) {
     EXPECT_EQ(serialToDateTime(61, false)->date(), QDate(1900, 3, 1));
     EXPECT_EQ(serialToDateTime(2958465, false)->date(), QDate(9999, 12, 31));
     EXPECT_EQ(*serialToDateTime(46084.999999999, false),
-              QDateTime(QDate(2026, 3, 4), QTime(0, 0)));  // rounds into the next day
+              CalendarDateTime(QDate(2026, 3, 4)));  // rounds into the next day
     EXPECT_FALSE(serialToDateTime(-1, false));
     EXPECT_FALSE(serialToDateTime(2958466, false));
     EXPECT_EQ(serialToDateTime(0, true)->date(), QDate(1904, 1, 1));
+    // The day daylight saving began in Brasília, whose local midnight the clock skipped.
+    const test::ScopedTimeZone zone(test::kBrasilia);
+    EXPECT_EQ(*serialToDateTime(43408.25, false),
+              CalendarDateTime(QDate(2018, 11, 4), QTime(6, 0)));
+    EXPECT_EQ(*serialToDateTime(43408, false), CalendarDateTime(QDate(2018, 11, 4)));
+    EXPECT_TRUE(serialToDateTime(43408.01, false)->isValid());
 }
