@@ -79,6 +79,7 @@ std::optional<QString> fCriarURLCotacao(const QDate& ini, const QDate& fim, cons
 
 bool pImportarMoeda(const QString& texto, TClientDataSet& json, TClientDataSet& moeda,
                     int moedaEscolhida) {
+    const int antes = json.Active() ? json.RecordCount() : 0;
     // A text that is no JSON imports nothing, even when earlier pastes left rows.
     if (pLoadJSONGenerica(texto, json).contains(QStringLiteral("erro")) || !json.Active()) {
         ShowMessage(QStringLiteral("Não existem dados para importar"));
@@ -93,6 +94,12 @@ bool pImportarMoeda(const QString& texto, TClientDataSet& json, TClientDataSet& 
         pImportarCotacoes(json, moeda, moedaEscolhida);
         pGravarTabela(moeda, fArquivoMoedaDolar());
     } catch (const std::exception& e) {
+        // The rows of a paste that cannot be imported go again, or every
+        // later import would stop at them.
+        json.DisableControls();
+        json.Last();
+        while (json.RecordCount() > antes) json.Delete();
+        json.EnableControls();
         ShowMessage(QString::fromUtf8(e.what()));
         return false;
     }

@@ -37,7 +37,8 @@ std::optional<QString> fCriarURLCotacao(const QDate& ini, const QDate& fim, cons
 // from "moeda_dolar.xml" first (unsaved changes dropped) and saved after. Its
 // messages: "Não existem dados para importar" for a text that is no JSON,
 // "Moeda seleciona não pode ser utilizada para importação" for Real, the
-// error of a value that is no number (nothing saved), "Importação concluída".
+// error of a value that is no number (nothing saved, and that paste's rows
+// taken out of CDSJSON again), "Importação concluída".
 // Returns true when the quotations were saved.
 bool pImportarMoeda(const QString& texto, TClientDataSet& json, TClientDataSet& moeda,
                     int moedaEscolhida);

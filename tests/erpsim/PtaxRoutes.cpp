@@ -4,7 +4,6 @@
 
 #include <QStringList>
 #include <QUrl>
-#include <QUrlQuery>
 
 namespace zefra::erpsim {
 
@@ -53,18 +52,21 @@ std::optional<SimReply> PtaxService::handle(const RecordedRequest& request) cons
     if (!url.path().endsWith(QLatin1String(
             "CotacaoDolarPeriodo(dataInicial=@dataInicial,dataFinalCotacao=@dataFinalCotacao)")))
         return odataError(QStringLiteral("Recurso desconhecido"));
-    const QUrlQuery query(url);
-    const QDate first =
-        day(query.queryItemValue(QStringLiteral("@dataInicial"), QUrl::FullyDecoded));
-    const QDate last =
-        day(query.queryItemValue(QStringLiteral("@dataFinalCotacao"), QUrl::FullyDecoded));
+    // The query's items, percent-decoded (a browser may escape the commas).
+    std::map<QString, QString> query;
+    for (const QString& item : url.query(QUrl::FullyEncoded).split(QLatin1Char('&'))) {
+        const qsizetype eq = item.indexOf(QLatin1Char('='));
+        if (eq > 0)
+            query[QUrl::fromPercentEncoding(item.left(eq).toUtf8())] =
+                QUrl::fromPercentEncoding(item.mid(eq + 1).toUtf8());
+    }
+    auto value = [&](const char* name) { return query[QString::fromLatin1(name)]; };
+    const QDate first = day(value("@dataInicial"));
+    const QDate last = day(value("@dataFinalCotacao"));
     if (!first.isValid() || !last.isValid())
         return odataError(QStringLiteral("Parâmetro inválido"));
-    const int top = query.hasQueryItem(QStringLiteral("$top"))
-                        ? query.queryItemValue(QStringLiteral("$top")).toInt()
-                        : 100000;
-    QStringList select =
-        query.queryItemValue(QStringLiteral("$select")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const int top = value("$top").isEmpty() ? 100000 : value("$top").toInt();
+    QStringList select = value("$select").split(QLatin1Char(','), Qt::SkipEmptyParts);
     if (select.isEmpty())
         select = {QStringLiteral("cotacaoCompra"), QStringLiteral("cotacaoVenda"),
                   QStringLiteral("dataHoraCotacao")};
