@@ -112,6 +112,8 @@ TFAppPelunor::TFAppPelunor(QWidget* parent)
               ui_->navRegraExcluir, ui_->navRegraGravar);
     navegador(cdsMoeda_, ui_->navMoedaPrimeiro, ui_->navMoedaUltimo, ui_->navMoedaInserir,
               ui_->navMoedaExcluir, ui_->navMoedaGravar);
+    for (QTableView* view : findChildren<QTableView*>())
+        view->verticalHeader()->setDefaultSectionSize(22);
     wire();
 }
 
