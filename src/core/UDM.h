@@ -49,6 +49,10 @@ public:
     void pDadosEmpresa();
     // Fills Aplicativos from the accounts file of the program folder.
     void pCarregarAplicativos();
+    // The fields of the label app's working datasets (CDSProduto, CDSParcelas,
+    // CDSImagens, CDSCaract, CDSTabela, CDSTabItens, CDSLayout), with their
+    // display formats; the datasets stay closed. Run by the constructor.
+    void pDefineDatasetsEtiqueta();
 
     // Called where the program is asked to end (Firebird not running); by
     // default it quits once the message loop runs.
@@ -66,7 +70,9 @@ public:
     TClientDataSet* Aplicativos;
     DataSetModel* DSAplicativos;
     TClientDataSet* CDSEmp;
-    // The label app's datasets; their fields are the label app's to define.
+    // The label app's datasets. The print rows (CDSPrint, CDSPrintEspecial)
+    // get their fields from the print-row generation; the others from
+    // pDefineDatasetsEtiqueta.
     TClientDataSet* CDSProduto;
     TClientDataSet* CDSPrint;
     TClientDataSet* CDSPrintEspecial;

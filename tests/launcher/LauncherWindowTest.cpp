@@ -21,13 +21,16 @@
 #include "core/UDM.h"
 #include "core/UDMGlobals.h"
 #include "core/UFuncoes.h"
+#include "erpsim/soap/SoapSimServer.h"
 #include "labels/app/UAppEtiqNovo.h"
 #include "launcher/LauncherLogic.h"
 #include "launcher/RadioGroup.h"
 #include "platform/clock/Clock.h"
 #include "platform/regional/Regional.h"
+#include "platform/soap/SoapPoster.h"
 #include "support/FakeClock.h"
 #include "support/RecordingUserInterface.h"
+#include "support/ScopedErpEndpoint.h"
 #include "support/TestSupport.h"
 
 using namespace zefra;
@@ -47,8 +50,15 @@ protected:
         pubARQ_CONFIG = pubPATH + QStringLiteral("CONFIG_APPS.ini");
         pubAPP_CODIGO = pubAPP_KEY = pubAPP_SECRET = pubAPP_CNPJ = pubAPP_NOME = pubLOGO =
             QString();
+        // The apps' windows use the data module's shared datasets.
+        dm = std::make_unique<TDM>();
+        DM = dm.get();
     }
-    void TearDown() override { pubPATH.clear(); }
+    void TearDown() override {
+        DM = nullptr;
+        dm.reset();
+        pubPATH.clear();
+    }
 
     // The launcher as the program shows it.
     std::unique_ptr<TFPrincipal> shown() {
@@ -58,6 +68,12 @@ protected:
     }
 
     void clickModule(TFPrincipal& window, int index) { window.rgModulo()->button(index)->click(); }
+    // A billing stage stored for the account, so that the packing window
+    // opens on its work page instead of asking the ERP for the stages.
+    void packingConfigured(const QString& key) {
+        fGravarINI(pubARQ_CONFIG, key, QStringLiteral("PACK_NOVA_ETAPA_PEDIDO"),
+                   QStringLiteral("50 CONFERIDO"));
+    }
 
     zefra::test::TestProgramFolder folder;
     FakeLauncherData data;
@@ -65,6 +81,7 @@ protected:
     FakeClock clock{QDateTime(QDate(2026, 12, 15), QTime(10, 0))};  // a Tuesday
     ScopedClock scopedClock{clock};
     ScopedRecordingUi dialogs;
+    std::unique_ptr<TDM> dm;
 };
 
 }  // namespace
@@ -220,6 +237,7 @@ TEST_F(Launcher, BackupReminderOnCloseMondayFrom16h) {
 
 TEST_F(Launcher, PackingVariableHoldsTheWindowOnlyWhileItExists) {
     data.rows = {account(QStringLiteral("LOJA"), QStringLiteral("3812"))};
+    packingConfigured(QStringLiteral("3812"));
     auto window = shown();
     for (int run = 1; run <= 2; ++run) {  // the same module twice in a row
         bool seen = false;
@@ -239,7 +257,12 @@ TEST_F(Launcher, PackingVariableHoldsTheWindowOnlyWhileItExists) {
 }
 
 TEST_F(Launcher, EveryModuleOpensItsWindow) {
+    // The stock movement asks the ERP for the stock locations when it opens.
+    erpsim::SoapSimServer erp;
+    test::ScopedErpEndpoint endpoint(erp.server().baseAddress(), erpsim::ErpSimulator::caFile());
+    erp.soap().setCredentials(QStringLiteral("3812"), QStringLiteral("segredo-3812"));
     data.rows = {account(QStringLiteral("LOJA"), QStringLiteral("3812"))};
+    packingConfigured(QStringLiteral("3812"));
     auto window = shown();
     struct Case {
         int index;
@@ -281,7 +304,8 @@ TEST_F(Launcher, EveryModuleOpensItsWindow) {
     window->butXLSimportarClick();
     EXPECT_EQ(caption, QStringLiteral("Importar OS"));
     EXPECT_EQ(FAppImportarOS, nullptr);
-    EXPECT_TRUE(dialogs.messages().isEmpty());
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(" | ").toStdString();
+    soap::closeSoapConnection();
 }
 
 TEST_F(Launcher, LabelModuleMarksTheLabelAppNew) {
