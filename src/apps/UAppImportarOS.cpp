@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <QHeaderView>
 
-#include "apps/ImportarOS.h"
-#include "apps/StringGrid.h"
+#include "apps/importaros/ImportarOS.h"
+#include "apps/importaros/StringGrid.h"
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/view/DataSetModel.h"
 #include "platform/ui/UserInterface.h"

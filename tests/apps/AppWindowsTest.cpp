@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "apps/IMSGlobals.h"
-#include "apps/StringGrid.h"
+#include "apps/importaros/StringGrid.h"
 #include "apps/UAppColetor.h"
 #include "apps/UAppIMS.h"
 #include "apps/UAppImportarOS.h"

@@ -1,4 +1,4 @@
-#include "apps/PelunorRelatorio.h"
+#include "apps/pelunor/PelunorRelatorio.h"
 
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/report/ReportPrepare.h"

@@ -1,5 +1,5 @@
-// The commission report's and the service-order import's windows, driven on
-// the offscreen platform: the links reach their logic, one action at a time.
+// The commission report's window, driven on the offscreen platform: the links
+// reach their logic, one action at a time.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -10,22 +10,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QValidator>
 
-#include "apps/PelunorMoeda.h"
-#include "apps/PelunorSimFixture.h"
-#include "apps/StringGrid.h"
-#include "apps/UAppImportarOS.h"
 #include "apps/UAppPelunor.h"
+#include "apps/pelunor/PelunorMoeda.h"
+#include "apps/pelunor/PelunorSimFixture.h"
 #include "core/UFuncoesIni.h"
 #include "erpsim/PtaxRoutes.h"
 #include "platform/report/PdfCheck.h"
 #include "support/FakeClock.h"
-#include "support/OpenpyxlWorkbook.h"
 #include "support/PreviewToPdf.h"
 
 namespace zefra {
@@ -181,48 +177,6 @@ TEST_F(PelunorWindow, RuleTitlesOrderByOrdemAndTheWindowOpensAfresh) {
     int at = 0;
     EXPECT_EQ(child<QLineEdit>(*form, "eDias")->validator()->validate(typed, at),
               QValidator::Invalid);
-}
-
-TEST(ImportarOSWindow, ReadsTheWorkbookNamedInThePathField) {
-    QTemporaryDir dir;
-    ScopedRecordingUi dialogs;
-    TFAppImportarOS form;
-    FAppImportarOS = &form;
-    form.DoCreate();
-    form.show();
-    auto* path = child<QLineEdit>(form, "eArquivo");
-    auto* pesquisar = child<QPushButton>(form, "bPesquisar");
-    path->setText(dir.filePath(QStringLiteral("nenhuma.xlsx")));
-    pesquisar->click();
-    EXPECT_EQ(dialogs.messages(),
-              QStringList{"Arquivo " + dir.filePath(QStringLiteral("nenhuma.xlsx")) +
-                          "\nnão foi encontrado"});
-
-    const QString workbook = dir.filePath(QStringLiteral("os.xlsx"));
-    ZEFRA_OPENPYXL_WORKBOOK(workbook,
-                            QStringLiteral("ws['A1'] = 'Ordens'\n"
-                                           "ws['F6'] = '12.345.678/0001-90'\n"
-                                           "ws['O6'] = 2\nws['F7'] = '98.765.432/0001-10'"));
-    dialogs.answerFiles({workbook});
-    form.bOpenFileClick();
-    EXPECT_EQ(QDir::fromNativeSeparators(path->text()), workbook);
-    pesquisar->click();
-    EXPECT_EQ(form.StringGrid1()->FixedRows(), 5);
-    EXPECT_EQ(child<QTableView>(form, "StringGrid1")->model()->rowCount(), 7);
-    EXPECT_EQ(child<QTableView>(form, "DBGrid1")->model()->rowCount(), 2);
-    EXPECT_EQ(child<QTabWidget>(form, "PC")->currentWidget()->objectName(), "TabSheet2");
-
-    // A file that is no workbook: the reader's message, the lines kept.
-    const QString text = dir.filePath(QStringLiteral("texto.xlsx"));
-    test::writeFile(text, "não é planilha");
-    path->setText(text);
-    dialogs.clear();
-    pesquisar->click();
-    ASSERT_EQ(dialogs.messages().size(), 1);
-    EXPECT_TRUE(dialogs.messages()[0].contains("não é uma pasta de trabalho do Excel"));
-    EXPECT_EQ(form.CDSArq()->RecordCount(), 2);
-    form.close();
-    FAppImportarOS = nullptr;
 }
 
 }  // namespace

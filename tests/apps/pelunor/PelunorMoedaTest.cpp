@@ -4,8 +4,8 @@
 
 #include <QFileInfo>
 
-#include "apps/PelunorMoeda.h"
-#include "apps/PelunorTabelas.h"
+#include "apps/pelunor/PelunorMoeda.h"
+#include "apps/pelunor/PelunorTabelas.h"
 #include "core/UDMGlobals.h"
 #include "core/UFuncoesIni.h"
 #include "erpsim/PtaxRoutes.h"

@@ -8,9 +8,9 @@
 #include <QStringList>
 #include <memory>
 
-#include "apps/PelunorProcessamento.h"
-#include "apps/PelunorRegistros.h"
-#include "apps/PelunorTabelas.h"
+#include "apps/pelunor/PelunorProcessamento.h"
+#include "apps/pelunor/PelunorRegistros.h"
+#include "apps/pelunor/PelunorTabelas.h"
 #include "core/UDMGlobals.h"
 #include "erp/soap/SoapSimFixture.h"
 #include "platform/dataset/ClientDataSet.h"

@@ -1,4 +1,4 @@
-#include "apps/PelunorTabelas.h"
+#include "apps/pelunor/PelunorTabelas.h"
 
 #include <QFile>
 #include <QFileInfo>

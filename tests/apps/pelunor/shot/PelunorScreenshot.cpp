@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "apps/PelunorRegistros.h"
+#include "apps/pelunor/PelunorRegistros.h"
 #include "apps/UAppPelunor.h"
 #include "core/UDMGlobals.h"
 #include "erpsim/soap/SoapSimServer.h"

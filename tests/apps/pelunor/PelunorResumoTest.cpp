@@ -3,10 +3,10 @@
 
 #include <QTemporaryDir>
 
-#include "apps/PelunorComissao.h"
-#include "apps/PelunorRelatorio.h"
-#include "apps/PelunorResumo.h"
-#include "apps/PelunorTabelas.h"
+#include "apps/pelunor/PelunorComissao.h"
+#include "apps/pelunor/PelunorRelatorio.h"
+#include "apps/pelunor/PelunorResumo.h"
+#include "apps/pelunor/PelunorTabelas.h"
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/report/PdfCheck.h"
 #include "support/PreviewToPdf.h"

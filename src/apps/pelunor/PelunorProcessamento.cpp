@@ -1,14 +1,14 @@
-#include "apps/PelunorProcessamento.h"
+#include "apps/pelunor/PelunorProcessamento.h"
 
 #include <QSet>
 #include <exception>
 #include <map>
 #include <vector>
 
-#include "apps/PelunorComissao.h"
-#include "apps/PelunorMoeda.h"
-#include "apps/PelunorResumo.h"
-#include "apps/PelunorTabelas.h"
+#include "apps/pelunor/PelunorComissao.h"
+#include "apps/pelunor/PelunorMoeda.h"
+#include "apps/pelunor/PelunorResumo.h"
+#include "apps/pelunor/PelunorTabelas.h"
 #include "core/UFuncoes.h"
 #include "erp/soap/documents/SOAPPedidoVenda.h"
 #include "erp/soap/registers/SOAPLancamentoContaReceber.h"

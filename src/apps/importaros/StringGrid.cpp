@@ -1,4 +1,4 @@
-#include "apps/StringGrid.h"
+#include "apps/importaros/StringGrid.h"
 
 #include <QFont>
 #include <QPalette>

@@ -1,8 +1,8 @@
-#include "apps/PelunorResumo.h"
+#include "apps/pelunor/PelunorResumo.h"
 
 #include <functional>
 
-#include "apps/PelunorComissao.h"
+#include "apps/pelunor/PelunorComissao.h"
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/regional/Regional.h"
 

@@ -1,6 +1,6 @@
-#include "apps/ImportarOS.h"
+#include "apps/importaros/ImportarOS.h"
 
-#include "apps/StringGrid.h"
+#include "apps/importaros/StringGrid.h"
 #include "core/UFuncoes.h"
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/regional/Regional.h"

@@ -1,8 +1,8 @@
-#include "apps/PelunorMoeda.h"
+#include "apps/pelunor/PelunorMoeda.h"
 
 #include <exception>
 
-#include "apps/PelunorTabelas.h"
+#include "apps/pelunor/PelunorTabelas.h"
 #include "core/UDMGlobals.h"
 #include "core/UFuncoesIni.h"
 #include "erp/json/OmieJSONGenerica.h"

@@ -1,8 +1,8 @@
 // The commission report's processing end to end against the simulator.
 #include <gtest/gtest.h>
 
-#include "apps/PelunorMoeda.h"
-#include "apps/PelunorSimFixture.h"
+#include "apps/pelunor/PelunorMoeda.h"
+#include "apps/pelunor/PelunorSimFixture.h"
 #include "core/UFuncoesIni.h"
 
 namespace zefra {

@@ -3,8 +3,8 @@
 
 #include <QTemporaryDir>
 
-#include "apps/ImportarOS.h"
-#include "apps/StringGrid.h"
+#include "apps/importaros/ImportarOS.h"
+#include "apps/importaros/StringGrid.h"
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/sheet/SheetError.h"
 #include "support/OpenpyxlWorkbook.h"

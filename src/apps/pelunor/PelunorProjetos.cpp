@@ -1,4 +1,4 @@
-#include "apps/PelunorProjetos.h"
+#include "apps/pelunor/PelunorProjetos.h"
 
 #include <exception>
 

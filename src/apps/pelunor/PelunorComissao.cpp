@@ -1,4 +1,4 @@
-#include "apps/PelunorComissao.h"
+#include "apps/pelunor/PelunorComissao.h"
 
 #include "core/UFuncoesNumeros.h"
 #include "platform/dataset/ClientDataSet.h"
