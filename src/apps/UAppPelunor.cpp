@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 
 #include "apps/AppSettings.h"
-#include "apps/JSONGenericaMemo.h"
 #include "apps/pelunor/PelunorMoeda.h"
 #include "apps/pelunor/PelunorProcessamento.h"
 #include "apps/pelunor/PelunorProjetos.h"

@@ -164,6 +164,22 @@ TEST_F(PelunorWindow, TheQuotationsAddressGoesToTheClipboardAndItsReplyIsImporte
               QStringList{"Não há dados para imprimir. Processe as informações primeiro."});
 }
 
+TEST_F(PelunorWindow, AProjectPageWithoutAnswerIsReported) {
+    records.apply(sim);
+    sim.failCall(QStringLiteral("ListarProjetos"), 1, erpsim::SoapFaultMode::SoapFault,
+                 QStringLiteral("ERROR: Projetos indisponíveis"));
+    form->labLerProjetosClick();
+    EXPECT_EQ(child<QComboBox>(*form, "eProjeto")->count(), 0);
+    EXPECT_EQ(
+        dialogs.messages(),
+        QStringList{"Não foi possível ler todos os projetos:\n\nERROR: Projetos indisponíveis"});
+    // Without a project selected the processing does not start.
+    fill();
+    dialogs.clear();
+    form->labCarregarClick();
+    EXPECT_EQ(dialogs.messages(), QStringList{"Informe o projeto"});
+}
+
 TEST_F(PelunorWindow, RuleTitlesOrderByOrdemAndTheWindowOpensAfresh) {
     form->CDSRegra()->AppendRecord({2, Currency(20), Currency(30), Currency(3)});
     form->CDSRegra()->AppendRecord({1, Currency(10), Currency(20), Currency(2)});
