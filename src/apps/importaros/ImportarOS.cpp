@@ -3,6 +3,7 @@
 #include "apps/importaros/StringGrid.h"
 #include "core/UFuncoes.h"
 #include "platform/dataset/ClientDataSet.h"
+#include "platform/dataset/ControlesDesligados.h"
 #include "platform/regional/Regional.h"
 #include "platform/sheet/XlsxReader.h"
 
@@ -56,6 +57,7 @@ void pCriarArq(TClientDataSet& CDSArq) {
 
 void pProcessarXLS(const TStringGrid& grid, TClientDataSet& CDSArq) {
     pCriarArq(CDSArq);
+    const ControlesDesligados semTela(CDSArq);
     if (grid.RowCount() < kCabecalho) return;
     auto texto = [&](const char* field, int column, int row) {
         CDSArq.FieldByName(QString::fromUtf8(field)).setAsString(grid.Cells(column, row));

@@ -7,6 +7,7 @@
 #include "core/UFuncoesIni.h"
 #include "erp/json/OmieJSONGenerica.h"
 #include "platform/dataset/ClientDataSet.h"
+#include "platform/dataset/ControlesDesligados.h"
 #include "platform/regional/Regional.h"
 #include "platform/ui/UserInterface.h"
 
@@ -96,10 +97,9 @@ bool pImportarMoeda(const QString& texto, TClientDataSet& json, TClientDataSet& 
     } catch (const std::exception& e) {
         // The rows of a paste that cannot be imported go again, or every
         // later import would stop at them.
-        json.DisableControls();
+        const ControlesDesligados semTela(json);
         json.Last();
         while (json.RecordCount() > antes) json.Delete();
-        json.EnableControls();
         ShowMessage(QString::fromUtf8(e.what()));
         return false;
     }
@@ -113,6 +113,7 @@ void pImportarCotacoes(TClientDataSet& json, TClientDataSet& moeda, int moedaEsc
     TField& valor = json.FieldByName(QStringLiteral("valor"));
     TField& data = moeda.FieldByName(QStringLiteral("DATA"));
     TField& cotacao = moeda.FieldByName(QStringLiteral("VALOR"));
+    const ControlesDesligados semJson(json), semMoeda(moeda);
     bool primeira = true;
     int idAnterior = 0;
     QString diaTexto;

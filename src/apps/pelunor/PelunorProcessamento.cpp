@@ -15,6 +15,7 @@
 #include "erp/soap/registers/SOAPPesquisarTitulos.h"
 #include "erp/soap/registers/UFuncoesSOAP.h"
 #include "platform/dataset/ClientDataSet.h"
+#include "platform/dataset/ControlesDesligados.h"
 #include "platform/regional/Regional.h"
 #include "platform/ui/UserInterface.h"
 
@@ -148,6 +149,7 @@ bool TPelunorProcessamento::labCarregarClick(const TPelunorEntrada& entrada) {
 void TPelunorProcessamento::pLerVendedores() {
     aguarde(QStringLiteral("Lendo cadastro de vendedores"));
     pCriarVendedores(t_.CDSVendedor);
+    const ControlesDesligados semTela(t_.CDSVendedor);
     const std::unique_ptr<TClientDataSet> vendedores = fGetVendedores(0);
     if (!pubSOAPUltimoErro.isEmpty())
         falhas_ << QStringLiteral("Cadastro de vendedores: %1").arg(pubSOAPUltimoErro);
@@ -165,6 +167,9 @@ Currency TPelunorProcessamento::taxaDoPedido(const QString& dInc) const {
 void TPelunorProcessamento::pLerFaturamento() {
     using namespace SOAPPedidoVenda;
     pCriarPedidos(t_.CDSPedido);
+    // The rules and quotations are walked for every line: their grids wait too.
+    const ControlesDesligados semTela(t_.CDSPedido), semRegras(t_.CDSRegra), semMoeda(t_.CDSMoeda),
+        semVendedores(t_.CDSVendedor);
     const auto dias = TryStrToInt(e_.dias);
     if (!dias) {
         ShowMessage(QStringLiteral("Verifique se as informações digitadas estão corretas"));
@@ -231,6 +236,7 @@ void TPelunorProcessamento::pLerFinanceiro() {
     using namespace SOAPPesquisarTitulos;
     pCriarReceber(t_.CDSReceber);
     TClientDataSet& ped = t_.CDSPedido;
+    const ControlesDesligados semTela(t_.CDSReceber), semPedidos(ped);
     // An order with several lines of the product is paid once: its payments
     // count at its first line's rate and price.
     QSet<QString> lidos;
@@ -287,6 +293,7 @@ void TPelunorProcessamento::pUpdFinanceiro() {
     std::vector<Receber> receber;
     std::map<QString, size_t> posicao;
     TClientDataSet& r = t_.CDSReceber;
+    const ControlesDesligados semTela(r);
     for (r.First(); !r.Eof(); r.Next()) {
         const QDate pagamento = campo(r, "pagamento").AsDate();
         if (pagamento < e_.dataIni || pagamento > e_.dataFim) continue;

@@ -4,6 +4,7 @@
 
 #include "apps/pelunor/PelunorComissao.h"
 #include "platform/dataset/ClientDataSet.h"
+#include "platform/dataset/ControlesDesligados.h"
 #include "platform/regional/Regional.h"
 
 namespace zefra {
@@ -30,6 +31,7 @@ void pagamentosContados(TClientDataSet& receber, const QDate& ini, const QDate& 
 TPelunorTotais pRESUMO(TClientDataSet& receber, TClientDataSet& resultado, TClientDataSet& detalhe,
                        const QDate& ini, const QDate& fim, const QString& comGerente) {
     const Currency gerente = TryStrToCurr(comGerente).value_or(Currency(0));
+    const ControlesDesligados semReceber(receber), semResultado(resultado), semDetalhe(detalhe);
     TPelunorTotais totais;
     // Per seller: the commission and the amounts paid.
     pagamentosContados(receber, ini, fim, [&] {
