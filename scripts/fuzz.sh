@@ -28,3 +28,4 @@ run() {
 run fuzz_layout_texto etq.dict "$root/tests/fixtures/labels"
 run fuzz_nfe_xml nfe.dict "$root/tests/fixtures/nfe" "$shared/nfe"
 run fuzz_xlsx fuzz_xlsx.dict "$root/fuzz/corpus/fuzz_xlsx"
+run fuzz_coletor coletor.dict "$root/fuzz/seeds/coletor"

@@ -53,18 +53,23 @@ QString inProgramFolder(const QString& name) {
     return pubPATH + name;
 }
 
-// Placeholders for the remote database section no routine uses; the section
-// is rewritten with them at every connect.
+// Placeholders for the remote database section no routine uses, written where
+// they are missing. Enciphering takes a key derivation of some milliseconds on
+// purpose, and the stock count reconnects once per counted code: placeholders
+// already there are not enciphered again.
 void writeHostGator(const QString& config) {
-    fGravarINI(config, QStringLiteral("HOSTGATOR"), QStringLiteral("HOSTNAME"),
-               fCriptografia(QStringLiteral("C"), QStringLiteral("mysql.exemplo.com.br")));
-    fGravarINI(config, QStringLiteral("HOSTGATOR"), QStringLiteral("DATABASE"),
-               fCriptografia(QStringLiteral("C"), QStringLiteral("zefra")));
-    fGravarINI(config, QStringLiteral("HOSTGATOR"), QStringLiteral("USER"),
-               fCriptografia(QStringLiteral("C"), QStringLiteral("zefra")));
-    fGravarINI(config, QStringLiteral("HOSTGATOR"), QStringLiteral("PASSWORD"),
-               fCriptografia(QStringLiteral("C"), QString()));
-    fGravarINI(config, QStringLiteral("HOSTGATOR"), QStringLiteral("PORT"), QStringLiteral("3306"));
+    const IniFile ini(config);
+    auto put = [&](const char* key, const std::function<QString()>& value) {
+        const QString k = QString::fromLatin1(key);
+        if (!ini.valueExists(QStringLiteral("HOSTGATOR"), k))
+            fGravarINI(config, QStringLiteral("HOSTGATOR"), k, value());
+    };
+    put("HOSTNAME",
+        [] { return fCriptografia(QStringLiteral("C"), QStringLiteral("mysql.exemplo.com.br")); });
+    put("DATABASE", [] { return fCriptografia(QStringLiteral("C"), QStringLiteral("zefra")); });
+    put("USER", [] { return fCriptografia(QStringLiteral("C"), QStringLiteral("zefra")); });
+    put("PASSWORD", [] { return fCriptografia(QStringLiteral("C"), QString()); });
+    put("PORT", [] { return QStringLiteral("3306"); });
 }
 
 void writeFirstRunDefaults(const QString& config) {
