@@ -10,10 +10,13 @@
 #include "core/UFuncoesGrid.h"
 #include "core/UFuncoesNumeros.h"
 #include "core/UFuncoesTexto.h"
+#include "erp/ErpEndpoint.h"
 #include "erp/json/OmieAcesso.h"
 #include "erp/json/OmieGlobais.h"
 #include "labels/app/EtiqNovoInterno.h"
 #include "platform/dataset/ClientDataSet.h"
+#include "platform/http/HttpsDownload.h"
+#include "platform/os/Os.h"
 #include "platform/regional/Regional.h"
 
 namespace zefra {
@@ -64,7 +67,24 @@ QString fTextoValorOmie(const QString& texto) {
 }
 
 TEtiqNovoLogica::TEtiqNovoLogica(TDM& dm, TControlesEtq& controles, TAmbienteEtq& ambiente)
-    : exportaPlanilha(&pExpXLS), dm_(dm), c_(controles), amb_(ambiente) {}
+    : exportaPlanilha(&pExpXLS),
+      OpenPDF([](const QString& arquivo) { shellOpen(arquivo); }),
+      executaLimpaBuffer([](const QString& script) {
+#if defined(_WIN32)
+          shellRun(script);
+#else
+          shellRun(u"/bin/sh"_s, {script});
+#endif
+      }),
+      baixaImagem([](const QString& url, const QString& arquivo) {
+          http::DownloadOptions opcoes;
+          opcoes.trustedCaFile = erp::erpCaFileForTests();
+          return http::downloadToFile(url, arquivo, opcoes);
+      }),
+      dm_(dm),
+      c_(controles),
+      amb_(ambiente) {
+}
 
 TEtiqNovoLogica::~TEtiqNovoLogica() {
     // The hook refers to this object.

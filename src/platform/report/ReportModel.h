@@ -150,6 +150,11 @@ struct MasterDataBand {
     ReportDataSource* dataSource = nullptr;  // not owned
     QRectF rect;                             // units; left/top are offsets within a column
     std::deque<BandObject> objects;          // in drawing order
+    // Rows side by side: each row takes the next of `columns` places across,
+    // `columnWidth` + `columnGap` units apart, before the band moves down.
+    int columns = 1;
+    double columnWidth = 0;  // units; 0: the band's width
+    double columnGap = 0;    // units
 
     // Adds a view; the reference stays valid while the band lives.
     template <typename View>

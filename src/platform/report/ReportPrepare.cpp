@@ -91,26 +91,34 @@ PreparedReport PrepareReport(const Report& report) {
 
         for (const MasterDataBand& band : page.bands) {
             const int rows = band.dataSource ? band.dataSource->rowCount() : 1;
+            const int across = std::max(1, band.columns);
+            const double step =
+                (band.columnWidth > 0 ? band.columnWidth : band.rect.width()) + band.columnGap;
+            int place = 0;  // the row's place across the band
             for (int r = 0; r < rows; ++r) {
                 if (band.dataSource) band.dataSource->moveTo(r);
-                if (y > 0 && y + band.rect.height() > printable + kSlack) {
+                if (place == 0 && y > 0 && y + band.rect.height() > printable + kSlack) {
                     y = 0;
                     if (++column >= columns) {
                         column = 0;
                         newPage();
                     }
                 }
-                const QPointF origin(
-                    unitsFromMm(page.marginLeftMm) + columnX(column) + band.rect.left(),
-                    unitsFromMm(page.marginTopMm) + y + band.rect.top());
+                const QPointF origin(unitsFromMm(page.marginLeftMm) + columnX(column) +
+                                         band.rect.left() + place * step,
+                                     unitsFromMm(page.marginTopMm) + y + band.rect.top());
                 std::vector<PreparedView>& views = prepared.pages.back().views;
                 for (const BandObject& object : band.objects) {
                     bool printed = false;
                     PreparedView view = prepareView(object, row, origin, printed);
                     if (printed) views.push_back(std::move(view));
                 }
-                y += band.rect.height();
+                if (++place >= across) {
+                    place = 0;
+                    y += band.rect.height();
+                }
             }
+            if (place > 0) y += band.rect.height();
         }
     }
     return prepared;
