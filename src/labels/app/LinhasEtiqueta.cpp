@@ -297,7 +297,9 @@ void Geracao::precos(int i) {
     vUnit.setAsString(simbolo + formata(o_.usaVlrTabela ? tabela : unitario));
     vTab.setAsString(simbolo + formata(tabela));
     de.setAsString(simbolo + formata(valor(it("AUXpreco_de"))));
+    bool tabelaMascarada = false;  // a masked price is no number: no decimals to cut
     if (o_.mascTab) {
+        tabelaMascarada = true;
         vTab.setAsString(QString());
         if (tabela > Currency()) {
             const QString letra = it("PROdescricao").AsString().left(1).toLower();
@@ -308,13 +310,15 @@ void Geracao::precos(int i) {
                                  .left(15));
         }
     }
+    bool unitarioMascarado = false;
     if (o_.valorTabela && tabela > Currency()) {
         de.setAsString(vUnit.AsString());
         vUnit.setAsString(vTab.AsString());
+        unitarioMascarado = tabelaMascarada;
     }
     if (o_.casasDecimais) {
-        vUnit.setAsString(semDecimais(vUnit.AsString()));
-        vTab.setAsString(semDecimais(vTab.AsString()));
+        if (!unitarioMascarado) vUnit.setAsString(semDecimais(vUnit.AsString()));
+        if (!tabelaMascarada) vTab.setAsString(semDecimais(vTab.AsString()));
         de.setAsString(semDecimais(de.AsString()));
     }
     pr("PRODUTO_VrUnit").setValue(it("PROvalor_unitario").Value());

@@ -352,10 +352,8 @@ void Leitor::pagina(xml_node node) {
     if (!o.name().isEmpty()) page.name = o.name();
     page.paperWidthMm = o.number("PaperWidth", 210);
     page.paperHeightMm = o.number("PaperHeight", 297);
-    const bool paisagem =
-        o.text("Orientation").compare(QLatin1String("poLandscape"), Qt::CaseInsensitive) == 0;
-    if (paisagem != (page.paperWidthMm > page.paperHeightMm))
-        std::swap(page.paperWidthMm, page.paperHeightMm);
+    // The sizes are stored as the page is turned (a landscape page has them
+    // exchanged already), so the orientation adds nothing.
     if (!(page.paperWidthMm > 0) || !(page.paperHeightMm > 0) || page.paperWidthMm > 10000 ||
         page.paperHeightMm > 10000)
         invalido(QStringLiteral("tamanho de papel %1 x %2 mm")
