@@ -78,6 +78,12 @@ QString TEtiqNovoLogica::fArquivoImagem(const QString& codigo, int seq) {
     return nome + u"_"_s + QString::number(seq) + u".jpg"_s;
 }
 
+bool TEtiqNovoLogica::fBaixaImagem(const QString& url, const QString& arquivo) {
+    http::DownloadOptions opcoes;
+    opcoes.trustedCaFile = erp::erpCaFileForTests();  // empty but in tests: the system's store
+    return http::downloadToFile(url, arquivo, opcoes);
+}
+
 void TEtiqNovoLogica::pGetImagem(const QString& url, const QString& arquivo) {
     if (baixaImagem) baixaImagem(url, arquivo);  // a failed download says nothing
 }

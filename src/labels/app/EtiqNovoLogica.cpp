@@ -10,12 +10,10 @@
 #include "core/UFuncoesGrid.h"
 #include "core/UFuncoesNumeros.h"
 #include "core/UFuncoesTexto.h"
-#include "erp/ErpEndpoint.h"
 #include "erp/json/OmieAcesso.h"
 #include "erp/json/OmieGlobais.h"
 #include "labels/app/EtiqNovoInterno.h"
 #include "platform/dataset/ClientDataSet.h"
-#include "platform/http/HttpsDownload.h"
 #include "platform/os/Os.h"
 #include "platform/regional/Regional.h"
 
@@ -76,11 +74,7 @@ TEtiqNovoLogica::TEtiqNovoLogica(TDM& dm, TControlesEtq& controles, TAmbienteEtq
           shellRun(u"/bin/sh"_s, {script});
 #endif
       }),
-      baixaImagem([](const QString& url, const QString& arquivo) {
-          http::DownloadOptions opcoes;
-          opcoes.trustedCaFile = erp::erpCaFileForTests();
-          return http::downloadToFile(url, arquivo, opcoes);
-      }),
+      baixaImagem(&TEtiqNovoLogica::fBaixaImagem),
       dm_(dm),
       c_(controles),
       amb_(ambiente) {

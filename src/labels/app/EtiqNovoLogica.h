@@ -128,6 +128,9 @@ public:
     // Downloads one image to one file; a failure leaves the file as it was
     // and says nothing.
     void pGetImagem(const QString& url, const QString& arquivo);
+    // The program's download of an image: HTTPS with the peer checked, the
+    // file replaced only by a whole image. False when it failed.
+    static bool fBaixaImagem(const QString& url, const QString& arquivo);
     // The folder the product images are kept in.
     static QString pPastaImagens();
     // The name an image of a product is kept under: the product code made
