@@ -2,7 +2,7 @@
 // exported to PDF through the report engine, against a bare QPdfWriter loop
 // that draws the same primitives. Prints labels per second and the ratio.
 
-#include <QElapsedTimer>
+#include <zint.h>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
@@ -10,13 +10,13 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
-#include <zint.h>
 
 #include "labels/EtqRelatorio.h"
 #include "platform/regional/Currency.h"
 #include "platform/regional/Regional.h"
 #include "platform/report/ReportOutput.h"
 #include "platform/report/ReportPrepare.h"
+#include "support/Measure.h"
 
 using namespace zefra;
 using namespace zefra::report;
@@ -38,8 +38,10 @@ struct Row {
 QList<Row> rows(int count, int first) {
     QList<Row> out;
     for (int i = first; i < first + count; ++i)
-        out.append({QStringLiteral("Produto de teste número %1").arg(i), Currency::fromRaw(1990000 + i * 137),
-                    QStringLiteral("789%1").arg(i, 9, 10, QLatin1Char('0')), QStringLiteral("PRD-%1").arg(i)});
+        out.append({QStringLiteral("Produto de teste número %1").arg(i),
+                    Currency::fromRaw(1990000 + i * 137),
+                    QStringLiteral("789%1").arg(i, 9, 10, QLatin1Char('0')),
+                    QStringLiteral("PRD-%1").arg(i)});
     return out;
 }
 
@@ -78,11 +80,12 @@ TLayoutEtq layout() {
 }
 
 double engine(const QList<Row>& data, const QString& pdf) {
-    QElapsedTimer t;
-    t.start();
-    ReportTable table(QStringLiteral("frxDBPRINT"), {QStringLiteral("PROdescricao"), QStringLiteral("PRODUTO_VrUnit"),
-                                                     QStringLiteral("PROean"), QStringLiteral("PROcodigo")});
-    for (const Row& r : data) table.addRow({r.description, QVariant::fromValue(r.price), r.ean, r.code});
+    const double start = test::cpuMs();
+    ReportTable table(QStringLiteral("frxDBPRINT"),
+                      {QStringLiteral("PROdescricao"), QStringLiteral("PRODUTO_VrUnit"),
+                       QStringLiteral("PROean"), QStringLiteral("PROcodigo")});
+    for (const Row& r : data)
+        table.addRow({r.description, QVariant::fromValue(r.price), r.ean, r.code});
     Report report;
     QString erro;
     if (!EtqGeraRelatorio(&report, &table, layout(), erro)) {
@@ -90,7 +93,7 @@ double engine(const QList<Row>& data, const QString& pdf) {
         std::exit(1);
     }
     ExportPdf(PrepareReport(report), pdf);
-    return t.nsecsElapsed() / 1e9;
+    return (test::cpuMs() - start) / 1000;
 }
 
 // The same drawing, by hand: fonts, text, zint vectors, one page per row.
@@ -104,14 +107,16 @@ void drawSymbol(QPainter& p, const QRectF& box, int symbology, const QString& da
     s->output_options = BARCODE_QUIET_ZONES;
     s->show_hrt = showText;
     const QByteArray utf8 = data.toUtf8();
-    if (ZBarcode_Encode_and_Buffer_Vector(s.get(), reinterpret_cast<const unsigned char*>(utf8.constData()),
+    if (ZBarcode_Encode_and_Buffer_Vector(s.get(),
+                                          reinterpret_cast<const unsigned char*>(utf8.constData()),
                                           int(utf8.size()), 0) >= ZINT_ERROR)
         return;
     double sx = box.width() / s->vector->width, sy = box.height() / s->vector->height;
     QPointF at = box.topLeft();
     if (symbology == BARCODE_QRCODE) {
         sx = sy = std::min(sx, sy);
-        at += QPointF((box.width() - s->vector->width * sx) / 2, (box.height() - s->vector->height * sy) / 2);
+        at += QPointF((box.width() - s->vector->width * sx) / 2,
+                      (box.height() - s->vector->height * sy) / 2);
     }
     QPainterPath path;
     for (auto* r = s->vector->rectangles; r; r = r->next)
@@ -127,13 +132,13 @@ void drawSymbol(QPainter& p, const QRectF& box, int symbology, const QString& da
 }
 
 double bare(const QList<Row>& data, const QString& pdf) {
-    QElapsedTimer t;
-    t.start();
+    const double start = test::cpuMs();
     const double u = 1200 / 25.4;  // device pixels per millimetre
     QPdfWriter w(pdf);
     w.setResolution(1200);
-    const QPageSize size(QSizeF(kColumns * kWidth + kMargin + (kColumns - 1) * kGap, kHeight + 0.05),
-                         QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+    const QPageSize size(
+        QSizeF(kColumns * kWidth + kMargin + (kColumns - 1) * kGap, kHeight + 0.05),
+        QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
     w.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF()));
     QPainter p(&w);
     QFont small(QStringLiteral("Arial"));
@@ -147,7 +152,8 @@ double bare(const QList<Row>& data, const QString& pdf) {
         const double x = (kMargin + (i % kColumns) * (kWidth + kGap)) * u;
         p.setPen(Qt::black);
         p.setFont(small);
-        p.drawText(QRectF(x + 1 * u, 1 * u, 31 * u, 4 * u), Qt::AlignLeft | Qt::AlignTop, r.description);
+        p.drawText(QRectF(x + 1 * u, 1 * u, 31 * u, 4 * u), Qt::AlignLeft | Qt::AlignTop,
+                   r.description);
         p.setFont(bold);
         p.drawText(QRectF(x + 1 * u, 5 * u, 31 * u, 5 * u), Qt::AlignLeft | Qt::AlignTop,
                    QStringLiteral("R$ ") + FormatCurr(QStringLiteral("#,##0.00"), r.price));
@@ -155,7 +161,7 @@ double bare(const QList<Row>& data, const QString& pdf) {
         drawSymbol(p, QRectF(x + 12 * u, 22.5 * u, 9 * u, 7.5 * u), BARCODE_QRCODE, r.code, false);
     }
     p.end();
-    return t.nsecsElapsed() / 1e9;
+    return (test::cpuMs() - start) / 1000;
 }
 
 }  // namespace
