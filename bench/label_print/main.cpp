@@ -144,7 +144,6 @@ int main(int argc, char** argv) {
         bestOfMs([&] { motor(preparadas, dir.filePath(QStringLiteral("motor.pdf"))); }, 3);
     const double tLinhas =
         bestOfMs([&] { pGerarEtiqueta(entrada(dm), *dm.CDSPrint, *dm.CDSPrintEspecial); }, 3);
-    std::printf("  (só as linhas: %.3f s)\n", tLinhas / 1000);
     const double razao = tJanela / tMotor;
     std::printf("label_print: %d etiquetas (%d itens x %d), 3 colunas, layout do editor\n",
                 kEtiquetas, kItens, kPorItem);
@@ -152,6 +151,7 @@ int main(int argc, char** argv) {
                 tJanela / 1000, kEtiquetas / (tJanela / 1000));
     std::printf("  só o motor, as mesmas linhas -> PDF:         %.3f s  (%.0f etiquetas/s)\n",
                 tMotor / 1000, kEtiquetas / (tMotor / 1000));
+    std::printf("  só pGerarEtiqueta (linhas de impressão):      %.3f s\n", tLinhas / 1000);
     std::printf("  razão janela/motor: %.2f (meta: no máximo 1,2)\n", razao);
     return razao <= 1.2 ? 0 : 1;
 }
