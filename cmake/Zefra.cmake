@@ -11,13 +11,15 @@ function(zefra_library name)
 endfunction()
 
 # zefra_test(<name> SOURCES <files...> [DEPS <targets...>] [LABELS <labels...>]
-#            [TIME_ZONES <zones...>])
+#            [RESOURCE_LOCK <resource>] [TIME_ZONES <zones...>])
 # A GoogleTest executable whose main creates an offscreen QApplication and pins
-# the Brazilian regional settings (tests/support/TestMain.cpp). With
-# TIME_ZONES the whole executable also runs once under each zone (TZ), as
-# test "<name>.TZ=<zone>" labelled "time-zones".
+# the Brazilian regional settings (tests/support/TestMain.cpp).
+# RESOURCE_LOCK names a resource its tests never share with other tests of
+# the same lock (the test servers' databases, whose tables several tests
+# create and drop). With TIME_ZONES the whole executable also runs once under
+# each zone (TZ), as test "<name>.TZ=<zone>" labelled "time-zones".
 function(zefra_test name)
-    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS;LABELS;TIME_ZONES" ${ARGN})
+    cmake_parse_arguments(ARG "" "TIMEOUT;RESOURCE_LOCK" "SOURCES;DEPS;LABELS;TIME_ZONES" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${name} PRIVATE zefra_test_support ${ARG_DEPS})
@@ -25,21 +27,30 @@ function(zefra_test name)
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 300)
     endif()
+    # Only one ENVIRONMENT entry survives this property list; the fixture
+    # folders reach the tests as build-time defaults of tests/support instead.
+    # An empty value would swallow the property name after it, so only the
+    # properties given are listed.
+    set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${ARG_TIMEOUT})
+    if(ARG_LABELS)
+        list(APPEND properties LABELS "${ARG_LABELS}")
+    endif()
+    if(ARG_RESOURCE_LOCK)
+        list(APPEND properties RESOURCE_LOCK ${ARG_RESOURCE_LOCK})
+    endif()
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
-        PROPERTIES
-            # Only one entry survives this property list; the fixture folders
-            # reach the tests as build-time defaults of tests/support instead.
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-            TIMEOUT ${ARG_TIMEOUT}
-            LABELS "${ARG_LABELS}")
+        PROPERTIES ${properties})
     foreach(zone IN LISTS ARG_TIME_ZONES)
         add_test(NAME ${name}.TZ=${zone} COMMAND ${name})
         set_tests_properties(${name}.TZ=${zone} PROPERTIES
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=${zone}"
             TIMEOUT ${ARG_TIMEOUT}
             LABELS "time-zones;${ARG_LABELS}")
+        if(ARG_RESOURCE_LOCK)
+            set_property(TEST ${name}.TZ=${zone} PROPERTY RESOURCE_LOCK ${ARG_RESOURCE_LOCK})
+        endif()
     endforeach()
 endfunction()
 
@@ -53,15 +64,29 @@ function(zefra_folder_library name)
     zefra_library(${name} SOURCES ${sources} DEPS ${ARG_DEPS})
 endfunction()
 
-# zefra_folder_test(<name> [DEPS <targets...>])
-# A test executable of every .cpp file in the calling folder.
+# zefra_folder_test(<name> [DEPS <targets...>] [SERVER_TESTS <files...>]
+#                   [TIME_ZONES <zones...>])
+# A test executable of every .cpp file in the calling folder. The files named
+# in SERVER_TESTS, which use the test script's database servers, become a
+# second executable, <name>_servers, whose tests run one at a time.
+# TIME_ZONES runs the folder's executables once more under each zone.
 function(zefra_folder_test name)
-    cmake_parse_arguments(ARG "" "TIMEOUT" "DEPS;TIME_ZONES" ${ARGN})
+    cmake_parse_arguments(ARG "" "TIMEOUT" "DEPS;SERVER_TESTS;TIME_ZONES" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    set(timeout)
     if(ARG_TIMEOUT)
-        zefra_test(${name} SOURCES ${sources} DEPS ${ARG_DEPS} TIMEOUT ${ARG_TIMEOUT}
-                   TIME_ZONES ${ARG_TIME_ZONES})
-    else()
-        zefra_test(${name} SOURCES ${sources} DEPS ${ARG_DEPS} TIME_ZONES ${ARG_TIME_ZONES})
+        set(timeout TIMEOUT ${ARG_TIMEOUT})
     endif()
+    set(zones)
+    if(ARG_TIME_ZONES)
+        set(zones TIME_ZONES ${ARG_TIME_ZONES})
+    endif()
+    if(ARG_SERVER_TESTS)
+        list(TRANSFORM ARG_SERVER_TESTS PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+        list(REMOVE_ITEM sources ${ARG_SERVER_TESTS})
+        file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+        zefra_test(${name}_servers SOURCES ${ARG_SERVER_TESTS} ${headers} DEPS ${ARG_DEPS}
+                   RESOURCE_LOCK servidores_de_teste ${timeout} ${zones})
+    endif()
+    zefra_test(${name} SOURCES ${sources} DEPS ${ARG_DEPS} ${timeout} ${zones})
 endfunction()

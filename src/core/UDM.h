@@ -50,8 +50,9 @@ public:
     // Fills Aplicativos from the accounts file of the program folder.
     void pCarregarAplicativos();
     // The fields of the label app's working datasets (CDSProduto, CDSParcelas,
-    // CDSImagens, CDSCaract, CDSTabela, CDSTabItens, CDSLayout), with their
-    // display formats; the datasets stay closed. Run by the constructor.
+    // CDSImagens, CDSCaract, CDSTabela, CDSTabItens, CDSLayout) and print rows
+    // (CDSPrint, CDSPrintEspecial), with their display formats; the datasets
+    // stay closed. Run by the constructor.
     void pDefineDatasetsEtiqueta();
 
     // Called where the program is asked to end (Firebird not running); by
@@ -70,9 +71,7 @@ public:
     TClientDataSet* Aplicativos;
     DataSetModel* DSAplicativos;
     TClientDataSet* CDSEmp;
-    // The label app's datasets. The print rows (CDSPrint, CDSPrintEspecial)
-    // get their fields from the print-row generation; the others from
-    // pDefineDatasetsEtiqueta.
+    // The label app's datasets, their fields from pDefineDatasetsEtiqueta.
     TClientDataSet* CDSProduto;
     TClientDataSet* CDSPrint;
     TClientDataSet* CDSPrintEspecial;

@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbError.h"
@@ -38,10 +37,10 @@ void PrintTo(const Kind& kind, std::ostream* os) {
     *os << kind.name;
 }
 
-// Tests run side by side on one server, and Firebird refuses schema changes
-// made at the same time as another's (its driver then keeps the refused
-// change pending): every test shares one table, made once and never dropped,
-// and works on rows of its own key.
+// Firebird keeps a refused schema change pending in its driver, so the tests
+// share one table, made by the first and never dropped, and each works on
+// rows of its own key. (These tests run one at a time: see the folder's
+// CMakeLists.txt.)
 const QString kTable = QStringLiteral("zefra_db_tipos_2");
 
 class DbKinds : public ::testing::TestWithParam<Kind> {
@@ -77,30 +76,25 @@ protected:
         ensureTable();
     }
     void ensureTable() {
-        const QString create =
-            QStringLiteral(
-                "create table %1 (chave varchar(30), id integer, nome varchar(40), memo %2, "
-                "dados %3, momento %4)")
-                .arg(table, QLatin1String(GetParam().memoType), QLatin1String(GetParam().bytesType),
-                     QLatin1String(GetParam().momentType));
-        for (int attempt = 1;; ++attempt) {
-            try {
-                q.setSQL(QStringLiteral("select count(*) from %1 where chave = :chave").arg(table));
-                q.ParamByName(QStringLiteral("chave")).setAsString(key);
-                q.Open();
-                q.Close();
-                return;
-            } catch (const EDatabaseError&) {
-                if (attempt == 50) throw;
-            }
-            try {
-                exec(create);
-            } catch (const EDatabaseError&) {
-                // made by another test meanwhile, or refused for now: look again
-                conn.Disconnect();
-                QThread::msleep(5 * attempt);
-                conn.Connect();
-            }
+        if (tableReads()) return;
+        exec(QStringLiteral("create table %1 (chave varchar(30), id integer, nome varchar(40), "
+                            "memo %2, dados %3, momento %4)")
+                 .arg(table, QLatin1String(GetParam().memoType),
+                      QLatin1String(GetParam().bytesType), QLatin1String(GetParam().momentType)));
+        // Firebird makes the table usable to this connection once committed.
+        conn.Disconnect();
+        conn.Connect();
+        ASSERT_TRUE(tableReads()) << "the table could not be made";
+    }
+    bool tableReads() {
+        try {
+            q.setSQL(QStringLiteral("select count(*) from %1 where chave = :chave").arg(table));
+            q.ParamByName(QStringLiteral("chave")).setAsString(key);
+            q.Open();
+            q.Close();
+            return true;
+        } catch (const EDatabaseError&) {
+            return false;
         }
     }
     void TearDown() override {
