@@ -76,6 +76,11 @@ TEST(EtqLeitura, QrPrefixAndSuffixKeepTheirLineBreaks) {
     ASSERT_EQ(prepared.pages.size(), 2u);
     EXPECT_EQ(prepared.pages[0].views.at(0).content, QStringLiteral("A\r\nBX\nZ"));
     EXPECT_EQ(prepared.pages[1].views.at(0).content, QStringLiteral("A\r\nBlinha 1\nlinha 2\nZ"));
+    // The scanner reads the breaks too.
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("qr.pdf"));
+    ExportPdf(prepared, pdf);
+    EXPECT_EQ(test::pdfSymbolData(pdf), QStringLiteral("A\r\nBX\nZ"));
 }
 
 TEST(EtqLeitura, ThePageHoldsTheWholeLabel) {

@@ -24,13 +24,15 @@ struct Kind {
     const char* memoType;    // long text
     const char* bytesType;   // binary
     const char* momentType;  // date and time
+    const char* momentText;  // the database's own text of the date and time column
 };
 
 const Kind kKinds[] = {
-    {"SQLite", DbConnection::Kind::SQLite, "text", "blob", "datetime"},
-    {"MariaDB", DbConnection::Kind::MySQL, "text", "blob", "datetime(3)"},
+    {"SQLite", DbConnection::Kind::SQLite, "text", "blob", "datetime", "momento"},
+    {"MariaDB", DbConnection::Kind::MySQL, "text", "blob", "datetime(3)",
+     "cast(momento as char(30))"},
     {"Firebird", DbConnection::Kind::Firebird, "blob sub_type text", "blob sub_type binary",
-     "timestamp"},
+     "timestamp", "cast(momento as varchar(30))"},
 };
 
 void PrintTo(const Kind& kind, std::ostream* os) {
@@ -213,6 +215,18 @@ TEST_P(DbKinds, DatesOfTheDayTheClockSkippedAreStoredAndRead) {
         EXPECT_EQ(field.AsDateTime(), moment);
     else  // SQLite keeps the text it was given
         EXPECT_EQ(field.AsString(), QStringLiteral("2018-11-04T00:30:15.000"));
+    // What the database itself holds is the day and time given, not the
+    // moment moved by a time zone.
+    q.setSQL(QStringLiteral("select %1 as texto from %2 where chave = :chave")
+                 .arg(QLatin1String(GetParam().momentText), table));
+    q.ParamByName(QStringLiteral("chave")).setAsString(key);
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 1);
+    EXPECT_TRUE(q.FieldByName(QStringLiteral("texto"))
+                    .AsString()
+                    .replace(QLatin1Char('T'), QLatin1Char(' '))
+                    .startsWith(QStringLiteral("2018-11-04 00:30:15")))
+        << q.FieldByName(QStringLiteral("texto")).AsString().toStdString();
 }
 
 TEST(DbError, TextsAreNeverEmptyAndAccentsAreMended) {

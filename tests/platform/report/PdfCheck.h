@@ -80,6 +80,20 @@ inline QList<QStringList> pdfBarcodesPerPage(const QString& pdf, int dpi = 400) 
     return pages;
 }
 
+// The data of the one symbol on the PDF's first page exactly as encoded, line
+// breaks included (empty when zbarimg finds none).
+inline QString pdfSymbolData(const QString& pdf, int dpi = 400) {
+    QTemporaryDir dir;
+    runTool(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+             QStringLiteral("-singlefile"), QStringLiteral("-f"), QStringLiteral("1"),
+             QStringLiteral("-l"), QStringLiteral("1"), pdf, dir.filePath(QStringLiteral("p"))});
+    QString out = runTool(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"),
+                                                      dir.filePath(QStringLiteral("p.png"))});
+    if (out.endsWith(QLatin1Char('\n'))) out.chop(1);  // zbarimg ends each symbol with one
+    return out;
+}
+
 inline QStringList pdfBarcodes(const QString& pdf, int dpi = 400) {
     QStringList all;
     for (const QStringList& page : pdfBarcodesPerPage(pdf, dpi)) all += page;
