@@ -47,8 +47,12 @@ protected:
         pubARQ_CONFIG = pubPATH + QStringLiteral("CONFIG_APPS.ini");
         pubAPP_CODIGO = pubAPP_KEY = pubAPP_SECRET = pubAPP_CNPJ = pubAPP_NOME = pubLOGO =
             QString();
+        DM = &dm;
     }
-    void TearDown() override { pubPATH.clear(); }
+    void TearDown() override {
+        DM = nullptr;
+        pubPATH.clear();
+    }
 
     // The launcher as the program shows it.
     std::unique_ptr<TFPrincipal> shown() {
@@ -60,6 +64,8 @@ protected:
     void clickModule(TFPrincipal& window, int index) { window.rgModulo()->button(index)->click(); }
 
     zefra::test::TestProgramFolder folder;
+    // The app windows report through the data module, as in the program.
+    TDM dm;
     FakeLauncherData data;
     RecordedHooks hooks;
     FakeClock clock{QDateTime(QDate(2026, 12, 15), QTime(10, 0))};  // a Tuesday
@@ -153,6 +159,7 @@ TEST_F(Launcher, FourAccountsMakeTheList119HighAndAClickSelects) {
     EXPECT_EQ(window->ListAPP()->itemIndex(), -1);
     EXPECT_FALSE(window->pDados()->isVisible());
     EXPECT_EQ(data.reconnects, 0);
+    EXPECT_TRUE(data.revealed.isEmpty()) << "no secret is deciphered before its account is used";
     // The name shows; the key rides past the visible part of the item.
     EXPECT_EQ(window->ListAPP()->item(2), launcher::accountItem(data.rows[2]));
     QRadioButton* third = window->ListAPP()->button(2);
@@ -160,6 +167,8 @@ TEST_F(Launcher, FourAccountsMakeTheList119HighAndAClickSelects) {
 
     QTest::mouseClick(third, Qt::LeftButton);
     EXPECT_EQ(pubAPP_KEY, QStringLiteral("K3"));
+    EXPECT_EQ(pubAPP_SECRET, QStringLiteral("segredo-K3"));
+    EXPECT_EQ(data.revealed, QStringList({"K3"}));
     EXPECT_EQ(window->labCNPJ()->text(), QStringLiteral("03"));
     EXPECT_TRUE(window->pDados()->isVisible());
     EXPECT_EQ(data.reconnects, 1);

@@ -301,9 +301,20 @@ IniFile::Line IniFile::keyLine(int sectionIndex, const QString& key, const QStri
     return kv;
 }
 
-void IniFile::writeString(const QString& section, const QString& key, const QString& rawValue) {
+void IniFile::writeString(const QString& section, const QString& key, const QString& value) {
     // Start from what is on disk now, so a write never undoes another's.
     load();
+    applyWrite(section, key, value);
+    save();
+}
+
+void IniFile::writeStrings(const std::vector<IniValue>& values) {
+    load();
+    for (const IniValue& v : values) applyWrite(v.section, v.key, v.value);
+    save();
+}
+
+void IniFile::applyWrite(const QString& section, const QString& key, const QString& rawValue) {
     // A line break inside a value would start a new line of the file (a new
     // key or section); values never span lines.
     QString value = rawValue;
@@ -317,8 +328,11 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
         lines_.push_back(header);
         lines_.push_back(keyLine(s, key, value));
     } else if (int existing = findKeyLine(s, key); existing >= 0) {
+        // Only the value changes: the lookups stand as they are.
         Line& l = lines_[existing];
         l.text = l.key + QLatin1Char('=') + value;
+        l.value = unquote(trimBlanks(value));
+        return;
     } else {
         // After the last key (or the header) of the section's first block.
         int insertAt = -1;
@@ -330,7 +344,6 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
         lines_.insert(lines_.begin() + insertAt, keyLine(s, key, value));
     }
     index();
-    save();
 }
 
 void IniFile::writeInteger(const QString& section, const QString& key, int value) {

@@ -12,6 +12,13 @@
 
 namespace zefra {
 
+// One key to write.
+struct IniValue {
+    QString section;
+    QString key;
+    QString value;
+};
+
 // A settings file could not be written; the old file is left as it was.
 class IniWriteError : public EZefra {
 public:
@@ -50,6 +57,10 @@ public:
     void writeString(const QString& section, const QString& key, const QString& value);
     void writeInteger(const QString& section, const QString& key, int value);
     void writeBool(const QString& section, const QString& key, bool value);
+    // Every value in one rewrite of the file, with the result of writing them
+    // one by one in that order. Throws IniWriteError as writeString does; then
+    // none of them is written.
+    void writeStrings(const std::vector<IniValue>& values);
 
     // False when the file holds bytes no text file has (NUL and other control
     // characters): a binary file, or one damaged on disk. Reads of such a file
@@ -84,6 +95,8 @@ private:
     void load() const;
     // Classifies every line and rebuilds the lookups; after a load or an edit.
     void index() const;
+    // Sets one key in memory; the lookups stay current.
+    void applyWrite(const QString& section, const QString& key, const QString& value);
     void save();
     int findSection(const QString& section) const;
     int findKeyLine(int sectionIndex, const QString& key) const;
