@@ -171,7 +171,8 @@ TEST_F(IniFileTest, AWriteRemovesTheCopyACrashedWriteLeft) {
 }
 
 TEST_F(IniFileTest, ABinaryFileIsNotTextAndIsNeverWritten) {
-    const QByteArray binary("\x89PNG\r\n\x1A\n\x00\x00\x00\rIHDR\x00\x00\x01[A]\nk=v\n", 30);
+    const char png[] = "\x89PNG\r\n\x1A\n\x00\x00\x00\rIHDR\x00\x00\x01[A]\nk=v\n";
+    const QByteArray binary(png, sizeof png - 1);
     writeFile(path(), binary);
     IniFile ini(path());
     EXPECT_FALSE(ini.isText());

@@ -225,7 +225,8 @@ TEST_F(DataModule, PlainSecretsAreEncipheredInOneRewriteOfTheFile) {
 }
 
 TEST_F(DataModule, AnAccountsFileThatIsNotTextIsReported) {
-    const QByteArray binary("PK\x03\x04\x14\x00\x00\x00\x08\x00[Loja]\r\nAPP_KEY=1\r\n", 29);
+    const char zip[] = "PK\x03\x04\x14\x00\x00\x00\x08\x00[Loja]\r\nAPP_KEY=1\r\n";
+    const QByteArray binary(zip, sizeof zip - 1);
     writeFile(folder.file("Aplicativos.ini"), binary);
     dm.DataModuleCreate();
     EXPECT_TRUE(dm.Aplicativos->Active());
