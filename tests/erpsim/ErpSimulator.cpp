@@ -56,11 +56,13 @@ void fillEnvelope(RecordedRequest& r) {
         }
         return;
     }
-    // A SOAP call names its operation in SOAPAction ("urn:x#Operation" or ".../Operation").
+    // A SOAP call names its operation in SOAPAction ("urn:x#Operation", ".../Operation" or,
+    // as the ERP's services register it, ".../?WSDLOperation").
     std::string action = r.header("SOAPAction");
     action.erase(std::remove(action.begin(), action.end(), '"'), action.end());
     if (const auto cut = action.find_last_of("#/"); cut != std::string::npos)
         action = action.substr(cut + 1);
+    if (action.rfind("?WSDL", 0) == 0) action = action.substr(5);
     r.call = QString::fromStdString(action);
 }
 

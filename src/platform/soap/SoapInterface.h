@@ -24,6 +24,8 @@ public:
 
     // Any operation of the service by name (the typed methods use this).
     std::unique_ptr<TRemotable> invoke(const QString& operation, const TRemotable* request);
+    // An operation that takes nothing and answers text.
+    QString invokeText(const QString& operation);
 
 protected:
     template <class T>

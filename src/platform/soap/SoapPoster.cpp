@@ -65,6 +65,7 @@ public:
         if (request.receiveTimeoutMs > 0)
             r.timeouts.receive = milliseconds(request.receiveTimeoutMs);
         r.trustedCaFile = soapTrustedCaFile();
+        if (request.freshConnection) session_.close();
         try {
             const http::HttpResponse reply = session_.post(r);
             return {reply.status, reply.body};

@@ -15,6 +15,10 @@ struct SoapPost {
     int connectTimeoutMs = 0;
     int sendTimeoutMs = 0;
     int receiveTimeoutMs = 0;
+    // Post on a new connection. libcurl sends a request again by itself when
+    // a kept connection dies before the reply; on a new one it never does,
+    // so a write the server may have acted on is never repeated.
+    bool freshConnection = false;
 };
 
 struct SoapPostReply {

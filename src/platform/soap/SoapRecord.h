@@ -10,8 +10,8 @@
 //   #define ZEFRA_FIELDS_<module>_<class>(F) F(kind, Req|Opt, element, class-or-_) ...
 // kind is Text, Int64, Decimal, Object or List; the last argument names the
 // element class of an Object or List (of the same service), "_" otherwise.
-// An element whose name cannot be a C++ name carries a trailing underscore
-// ("string_" travels as "string").
+// An element or class whose name cannot be a C++ name carries a trailing
+// underscore ("string_" travels as "string", class "compl_" as "compl").
 //
 // Each binding header defines ZEFRA_SOAP_MODULE as its namespace name before
 // using these macros (and undefines it at the end).
@@ -135,6 +135,24 @@
         ZEFRA_SOAP_OPS(ZEFRA_SOAP_OPERATION)                         \
     };
 
+// An operation that takes nothing and answers text: ZEFRA_TEXT_OPS_<module>(OP)
+// lists OP(operation, return name).
+#define ZEFRA_SOAP_TEXT_OPS ZEFRA_SOAP_PASTE2(ZEFRA_TEXT_OPS, ZEFRA_SOAP_MODULE)
+#define ZEFRA_SOAP_TEXT_OPERATION(op, ret)      \
+    QString op() {                              \
+        return invokeText(QStringLiteral(#op)); \
+    }
+
+// A service interface that also has operations answering text.
+#define ZEFRA_SOAP_INTERFACE_WITH_TEXT(iface)                        \
+    class iface : public ::zefra::SoapInterface {                    \
+    public:                                                          \
+        explicit iface(std::shared_ptr<::zefra::THTTPRIO> transport) \
+            : SoapInterface(soapModule(), std::move(transport)) {}   \
+        ZEFRA_SOAP_OPS(ZEFRA_SOAP_OPERATION)                         \
+        ZEFRA_SOAP_TEXT_OPS(ZEFRA_SOAP_TEXT_OPERATION)               \
+    };
+
 // The factory Get<iface> of a binding whose service the program calls.
 #define ZEFRA_SOAP_FACTORY(iface)                                                            \
     inline std::unique_ptr<iface> Get##iface(                                                \
@@ -158,14 +176,22 @@
                                    ::zefra::soap::SoapKind::kind, ZEFRA_SOAP_REQUIRED_##req, \
                                    ZEFRA_SOAP_NESTED_##kind(cls)},
 
-#define ZEFRA_SOAP_DEFINE(cls)                                                                 \
-    const ::zefra::soap::SoapClassDesc& cls::descriptor() {                                    \
-        static const ::zefra::soap::SoapClassDesc desc(                                        \
-            &soapModule, QStringLiteral(#cls), {ZEFRA_SOAP_FIELDS(cls)(ZEFRA_SOAP_ELEMENT)},   \
-            []() -> std::unique_ptr<::zefra::TRemotable> { return std::make_unique<cls>(); }); \
-        return desc;                                                                           \
-    }                                                                                          \
+#define ZEFRA_SOAP_DEFINE_AS(cls, complete)                                                   \
+    const ::zefra::soap::SoapClassDesc& cls::descriptor() {                                   \
+        static const ::zefra::soap::SoapClassDesc desc(                                       \
+            &soapModule, ::zefra::soap::xmlElementName(#cls),                                 \
+            {ZEFRA_SOAP_FIELDS(cls)(ZEFRA_SOAP_ELEMENT)},                                     \
+            []() -> std::unique_ptr<::zefra::TRemotable> { return std::make_unique<cls>(); }, \
+            complete);                                                                        \
+        return desc;                                                                          \
+    }                                                                                         \
     cls::cls() : ::zefra::TRemotable(descriptor()) {}
+
+// A class whose every element is known.
+#define ZEFRA_SOAP_DEFINE(cls) ZEFRA_SOAP_DEFINE_AS(cls, true)
+// A class known only by its place in the service: the elements its field list
+// holds are those its neighbours name, so no operation over it goes out.
+#define ZEFRA_SOAP_DEFINE_INCOMPLETE(cls) ZEFRA_SOAP_DEFINE_AS(cls, false)
 
 #define ZEFRA_SOAP_CLASS_REF(cls) &ZEFRA_SOAP_T(cls)::descriptor,
 

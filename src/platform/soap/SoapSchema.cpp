@@ -1,5 +1,6 @@
 #include "platform/soap/SoapSchema.h"
 
+#include <set>
 #include <stdexcept>
 
 #include "platform/soap/SoapEndpoint.h"
@@ -8,8 +9,12 @@
 namespace zefra::soap {
 
 SoapClassDesc::SoapClassDesc(SoapModuleRef module, QString name,
-                             std::vector<SoapElementDesc> elements, Factory create)
-    : module_(module), name_(std::move(name)), elements_(std::move(elements)), create_(create) {
+                             std::vector<SoapElementDesc> elements, Factory create, bool complete)
+    : module_(module),
+      name_(std::move(name)),
+      elements_(std::move(elements)),
+      create_(create),
+      complete_(complete) {
     for (int i = 0; i < int(elements_.size()); ++i) {
         const SoapElementDesc& e = elements_[std::size_t(i)];
         const bool needsClass = e.kind == SoapKind::Object || e.kind == SoapKind::List;
@@ -31,10 +36,25 @@ bool SoapClassDesc::ownsMembers() const {
     return false;
 }
 
+bool SoapClassDesc::isCompleteTree() const {
+    std::vector<const SoapClassDesc*> pending{this};
+    std::set<const SoapClassDesc*> seen;
+    while (!pending.empty()) {
+        const SoapClassDesc* cls = pending.back();
+        pending.pop_back();
+        if (!seen.insert(cls).second) continue;
+        if (!cls->isComplete()) return false;
+        for (const SoapElementDesc& e : cls->elements())
+            if (e.nested) pending.push_back(&e.nested());
+    }
+    return true;
+}
+
 SoapModuleDesc::SoapModuleDesc(QString moduleName, QString interfaceName, QString path,
                                HeaderScheme headers, ActionForm action, bool hasFactory,
                                std::vector<SoapOperationDesc> operations,
-                               std::vector<SoapClassRef> classes)
+                               std::vector<SoapClassRef> classes,
+                               std::vector<SoapNameMapping> nameMappings)
     : moduleName_(std::move(moduleName)),
       interfaceName_(std::move(interfaceName)),
       path_(std::move(path)),
@@ -42,7 +62,8 @@ SoapModuleDesc::SoapModuleDesc(QString moduleName, QString interfaceName, QStrin
       action_(action),
       hasFactory_(hasFactory),
       operations_(std::move(operations)),
-      classes_(std::move(classes)) {
+      classes_(std::move(classes)),
+      nameMappings_(std::move(nameMappings)) {
     if (action_ == ActionForm::Finished && operations_.size() != 1)
         throw std::logic_error("a finished SOAP action needs exactly one operation: " +
                                moduleName_.toStdString());
@@ -71,6 +92,28 @@ const SoapClassDesc* SoapModuleDesc::findClass(const QString& name) const {
     for (SoapClassRef ref : classes_)
         if (ref().name() == name) return &ref();
     return nullptr;
+}
+
+QStringList SoapModuleDesc::arrayTypes() const {
+    QStringList out;
+    for (SoapClassRef ref : classes_)
+        for (const SoapElementDesc& e : ref().elements())
+            if (e.kind == SoapKind::List) out << e.nested().name() + QStringLiteral("Array");
+    out.removeDuplicates();
+    out.sort();
+    return out;
+}
+
+QString SoapModuleDesc::externalName(const QString& operation, const QString& name) const {
+    for (const SoapNameMapping& m : nameMappings_)
+        if (m.operation == operation && m.name == name) return m.element;
+    return name;
+}
+
+bool SoapModuleDesc::answersText(const SoapOperationDesc& operation) const {
+    for (const SoapNameMapping& m : nameMappings_)
+        if (m.operation == operation.name && m.name == operation.response) return true;
+    return false;
 }
 
 QString SoapModuleDesc::namespaceUri() const {

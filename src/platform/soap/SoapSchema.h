@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -33,12 +34,15 @@ struct SoapElementDesc {
 };
 
 // One record class of a service: its elements in the order they travel.
+// An incomplete class holds only the elements known without the service's
+// published description (those its place and its neighbours name): the
+// wire writer and reader serve it, but no operation over it goes out.
 class SoapClassDesc {
 public:
     using Factory = std::unique_ptr<TRemotable> (*)();
 
     SoapClassDesc(SoapModuleRef module, QString name, std::vector<SoapElementDesc> elements,
-                  Factory create);
+                  Factory create, bool complete = true);
 
     const QString& name() const { return name_; }
     const SoapModuleDesc& module() const { return module_(); }
@@ -51,6 +55,10 @@ public:
     std::unique_ptr<TRemotable> create() const;
     // Whether the record owns objects, decimals or lists.
     bool ownsMembers() const;
+    // Whether every element of the class is known.
+    bool isComplete() const { return complete_; }
+    // Whether the class and every class nested in it, at any depth, are complete.
+    bool isCompleteTree() const;
 
 private:
     SoapModuleRef module_;
@@ -58,6 +66,7 @@ private:
     std::vector<SoapElementDesc> elements_;
     QHash<QString, int> index_;
     Factory create_;
+    bool complete_;
 };
 
 // In which scheme a service's key headers are qualified.
@@ -69,15 +78,29 @@ enum class ActionForm { Placeholder, Finished };
 struct SoapOperationDesc {
     QString name;
     QString request;   // class name, empty for an operation without a request
-    QString response;  // class name
+    QString response;  // class name; of an operation answering text, its return value's name
+    // The operation changes ERP data (includes, alters, deletes, posts): it
+    // goes out once, on a new connection, so the transport never resends it.
+    bool changesData = false;
 };
 
-// The registration data of one service binding.
+// A name that cannot serve as a C++ name travels under another one: the
+// return value `string_` of an operation travels as the element "string".
+struct SoapNameMapping {
+    QString operation;
+    QString name;     // the C++ name, with its trailing underscore
+    QString element;  // the XML element name
+};
+
+// The registration data of one service binding. An operation that answers
+// text rather than a record names its return value as response and has a
+// name mapping for it.
 class SoapModuleDesc {
 public:
     SoapModuleDesc(QString moduleName, QString interfaceName, QString path, HeaderScheme headers,
                    ActionForm action, bool hasFactory, std::vector<SoapOperationDesc> operations,
-                   std::vector<SoapClassRef> classes);
+                   std::vector<SoapClassRef> classes,
+                   std::vector<SoapNameMapping> nameMappings = {});
 
     const QString& moduleName() const { return moduleName_; }        // "SOAPProdutosCadastro"
     const QString& interfaceName() const { return interfaceName_; }  // "ProdutosCadastroSoap"
@@ -88,9 +111,16 @@ public:
     bool hasFactory() const { return hasFactory_; }
     const std::vector<SoapOperationDesc>& operations() const { return operations_; }
     const SoapOperationDesc* operation(const QString& name) const;
-    // The described classes; the others of the service are not yet here.
+    // Every class of the service, in declaration order (complete or not).
     std::vector<const SoapClassDesc*> classes() const;
     const SoapClassDesc* findClass(const QString& name) const;
+    // The array types the service's lists travel as ("<class>Array"), sorted.
+    QStringList arrayTypes() const;
+    const std::vector<SoapNameMapping>& nameMappings() const { return nameMappings_; }
+    // The element a C++ name of an operation travels as (the name itself unless mapped).
+    QString externalName(const QString& operation, const QString& name) const;
+    // Whether the operation answers text (a mapped return value) rather than a record.
+    bool answersText(const SoapOperationDesc& operation) const;
 
     // These follow the ERP base address in force at the time of the call.
     QString namespaceUri() const;         // "http://" + host + path + "?WSDL"
@@ -109,6 +139,7 @@ private:
     bool hasFactory_;
     std::vector<SoapOperationDesc> operations_;
     std::vector<SoapClassRef> classes_;
+    std::vector<SoapNameMapping> nameMappings_;
 };
 
 }  // namespace zefra::soap

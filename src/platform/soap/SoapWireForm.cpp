@@ -123,6 +123,17 @@ QString invalidReply(const QString& detail) {
         .arg(soapPeerName(), detail);
 }
 
+bool hasElementChild(const pugi::xml_node& node) {
+    return bool(firstElement(node));
+}
+
+// An XML decimal: digits with an optional sign, "." and exponent.
+bool isXmlDecimal(const QString& text) {
+    static const QRegularExpression decimal(
+        QStringLiteral("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
+    return decimal.match(text).hasMatch();
+}
+
 void readRecord(const pugi::xml_node& node, TRemotable& record) {
     const SoapClassDesc& cls = record.soapClass();
     for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
@@ -130,6 +141,22 @@ void readRecord(const pugi::xml_node& node, TRemotable& record) {
         const int i = cls.indexOf(localName(c));
         if (i < 0 || isNil(c)) continue;  // elements of later revisions are left aside
         const SoapElementDesc& e = cls.element(i);
+        const auto wrongKind = [&](const QString& what, const QString& text) {
+            return ESOAPError(invalidReply(QStringLiteral("o elemento %1.%2 não é %3 (\"%4\").")
+                                               .arg(cls.name(), e.name, what, text)));
+        };
+        const bool isValue =
+            e.kind == SoapKind::Text || e.kind == SoapKind::Int64 || e.kind == SoapKind::Decimal;
+        if (isValue && hasElementChild(c))
+            throw ESOAPError(invalidReply(
+                QStringLiteral("o elemento %1.%2 traz um registro onde se espera um valor.")
+                    .arg(cls.name(), e.name)));
+        if (!isValue && !textOf(c).trimmed().isEmpty())
+            throw ESOAPError(
+                invalidReply(QStringLiteral("o elemento %1.%2 traz um texto onde se espera %3.")
+                                 .arg(cls.name(), e.name,
+                                      e.kind == SoapKind::List ? QStringLiteral("uma lista")
+                                                               : QStringLiteral("um registro"))));
         switch (e.kind) {
             case SoapKind::Text:
                 record.setTextAt(i, textOf(c));
@@ -138,16 +165,17 @@ void readRecord(const pugi::xml_node& node, TRemotable& record) {
                 const QString text = textOf(c).trimmed();
                 bool ok = true;
                 const qint64 value = text.isEmpty() ? 0 : text.toLongLong(&ok);
-                if (!ok)
-                    throw ESOAPError(invalidReply(
-                        QStringLiteral("o elemento %1.%2 não é um número inteiro (\"%3\").")
-                            .arg(cls.name(), e.name, text)));
+                if (!ok) throw wrongKind(QStringLiteral("um número inteiro"), text);
                 record.setInt64At(i, value);
                 break;
             }
-            case SoapKind::Decimal:
-                record.setDecimalAt(i, std::make_unique<TXSDecimal>(textOf(c).trimmed()));
+            case SoapKind::Decimal: {
+                const QString text = textOf(c).trimmed();
+                if (!text.isEmpty() && !isXmlDecimal(text))
+                    throw wrongKind(QStringLiteral("um número decimal"), text);
+                record.setDecimalAt(i, std::make_unique<TXSDecimal>(text));
                 break;
+            }
             case SoapKind::Object: {
                 std::unique_ptr<TRemotable> object = e.nested().create();
                 readRecord(c, *object);
@@ -237,17 +265,28 @@ QByteArray soapActionHeader(const SoapModuleDesc& module, const QString& operati
     return '"' + module.soapAction(operation).toUtf8() + '"';
 }
 
-std::unique_ptr<TRemotable> readResponse(int httpStatus, const QByteArray& body,
-                                         const SoapClassDesc& responseClass) {
-    pugi::xml_document doc;
+namespace {
+
+// Parses a reply and returns its operation response element (the first child
+// of the body), raising the fault, HTTP and form errors readResponse() names.
+pugi::xml_node responseElement(pugi::xml_document& doc, int httpStatus, const QByteArray& body) {
     const pugi::xml_parse_result parsed =
         doc.load_buffer(body.constData(), std::size_t(body.size()),
                         pugi::parse_default | pugi::parse_ws_pcdata_single, encodingOf(body));
     pugi::xml_node envelope = doc.document_element();
     if (!parsed || localName(envelope) != QLatin1String("Envelope")) {
         if (!isSuccess(httpStatus)) throw ESOAPHttpError(httpStatus, httpErrorText(httpStatus));
-        throw ESOAPError(invalidReply(parsed ? QStringLiteral("não é um envelope SOAP.")
-                                             : fromUtf8(parsed.description()) + "."));
+        if (parsed) throw ESOAPError(invalidReply(QStringLiteral("não é um envelope SOAP.")));
+        if (body.trimmed().isEmpty())
+            throw ESOAPError(invalidReply(QStringLiteral("a resposta veio vazia.")));
+        if (!body.trimmed().startsWith('<') || parsed.status == pugi::status_no_document_element)
+            throw ESOAPError(invalidReply(QStringLiteral("o conteúdo não é XML.")));
+        // A reply cut short fails where the text ends.
+        if (parsed.offset >= body.size() - 1)
+            throw ESOAPError(invalidReply(QStringLiteral("a resposta chegou incompleta.")));
+        throw ESOAPError(
+            invalidReply(QStringLiteral("o conteúdo não é um XML válido (erro na posição %1).")
+                             .arg(qlonglong(parsed.offset))));
     }
     pugi::xml_node soapBody = childByLocalName(envelope, QStringLiteral("Body"));
     pugi::xml_node first = firstElement(soapBody);
@@ -257,10 +296,32 @@ std::unique_ptr<TRemotable> readResponse(int httpStatus, const QByteArray& body,
     }
     if (!isSuccess(httpStatus)) throw ESOAPHttpError(httpStatus, httpErrorText(httpStatus));
     if (!first) throw ESOAPError(invalidReply(QStringLiteral("o corpo da resposta está vazio.")));
+    return first;
+}
 
+}  // namespace
+
+std::unique_ptr<TRemotable> readResponse(int httpStatus, const QByteArray& body,
+                                         const SoapClassDesc& responseClass) {
+    pugi::xml_document doc;
+    const pugi::xml_node first = responseElement(doc, httpStatus, body);
     std::unique_ptr<TRemotable> result = responseClass.create();
     if (pugi::xml_node part = firstElement(first); part && !isNil(part)) readRecord(part, *result);
     return result;
+}
+
+QString readTextResponse(int httpStatus, const QByteArray& body, const QString& returnElement) {
+    pugi::xml_document doc;
+    const pugi::xml_node first = responseElement(doc, httpStatus, body);
+    const pugi::xml_node part = childByLocalName(first, returnElement);
+    if (!part)
+        throw ESOAPError(invalidReply(
+            QStringLiteral("falta o elemento %1 em %2.").arg(returnElement, localName(first))));
+    if (hasElementChild(part))
+        throw ESOAPError(
+            invalidReply(QStringLiteral("o elemento %1 traz um registro onde se espera um texto.")
+                             .arg(returnElement)));
+    return isNil(part) ? QString() : textOf(part);
 }
 
 }  // namespace zefra::soap::wire

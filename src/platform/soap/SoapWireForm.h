@@ -38,9 +38,17 @@ QByteArray soapActionHeader(const SoapModuleDesc& module, const QString& operati
 
 // Reads a reply. A SOAP fault raises ESOAPFault whatever the HTTP status;
 // another non-2xx status raises ESOAPHttpError; a body that is not a SOAP
-// envelope raises ESOAPError. Otherwise a new record of responseClass filled
-// from the response part.
+// envelope (empty, cut short, not XML) or an element of another kind than its
+// class says (a number that is none, a record where a value belongs, text
+// where a record or list belongs) raises ESOAPError, and no record is
+// returned. Otherwise a new record of responseClass filled from the response
+// part; elements the class does not know are left aside.
 std::unique_ptr<TRemotable> readResponse(int httpStatus, const QByteArray& body,
                                          const SoapClassDesc& responseClass);
+
+// Reads the reply of an operation that answers text: the text of the return
+// element (<GetVersionResponse><string>1.0</string>...). The same failures as
+// readResponse(), and ESOAPError when the return element is missing.
+QString readTextResponse(int httpStatus, const QByteArray& body, const QString& returnElement);
 
 }  // namespace zefra::soap::wire

@@ -3,6 +3,7 @@
 #include <QString>
 #include <memory>
 
+#include "platform/soap/SoapPoster.h"
 #include "platform/soap/SoapSchema.h"
 #include "platform/soap/TRemotable.h"
 #include "platform/soap/TSOAPHeader.h"
@@ -33,12 +34,25 @@ public:
 
     // Posts one operation of the service and returns its response record.
     // SOAP faults, HTTP errors and transport failures raise soap::ESOAPError
-    // (no retry). The outgoing headers are emptied by every call.
+    // (no retry). An operation that changes data goes on a new connection, so
+    // a reply lost after the server acted is reported, never resent. The
+    // outgoing headers are emptied by every call.
+    // An operation whose request or response class (or a class nested in
+    // one) is incomplete sends nothing and raises "ainda não está disponível".
     std::unique_ptr<TRemotable> invoke(const soap::SoapModuleDesc& module, const QString& operation,
                                        const TRemotable* request);
+    // Posts an operation that takes nothing and returns its text answer; the
+    // same failures as invoke().
+    QString invokeText(const soap::SoapModuleDesc& module, const QString& operation);
 
     // The address a call posts to.
     QString effectiveAddress() const;
+
+private:
+    static const soap::SoapOperationDesc& operationOf(const soap::SoapModuleDesc& module,
+                                                      const QString& operation);
+    soap::SoapPostReply post(const soap::SoapModuleDesc& module, const soap::SoapOperationDesc& op,
+                             const TRemotable* request);
 };
 
 }  // namespace zefra

@@ -34,6 +34,8 @@ protected:
     }
     // "127.0.0.1:<port>", the host in the services' namespaces.
     QString host() { return server_.server().host(); }
+    // The HTTPS server under the SOAP services: its scripted queue and every request it saw.
+    erpsim::ErpSimulator& server() { return server_.server(); }
     // No request the simulator saw was malformed.
     void expectWellFormed() {
         for (const erpsim::SoapCall& c : sim.calls())

@@ -10,6 +10,7 @@ void addSoapRoutes(ErpSimulator& server, SoapSimulator& soap) {
         const SoapSimReply s =
             soap.handle({QString::fromStdString(r.path), QByteArray::fromStdString(action),
                          QByteArray::fromStdString(r.header("Content-Type")), r.body});
+        if (s.reset) return resetConnection();
         SimReply reply;
         reply.status = s.status;
         reply.contentType = s.contentType.toStdString();

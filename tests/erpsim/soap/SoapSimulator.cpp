@@ -2,8 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <optional>
 #include <pugixml.hpp>
 #include <string>
+
+#include "erpsim/soap/SoapSimRoutes.h"
 
 namespace zefra::erpsim {
 
@@ -11,6 +14,8 @@ namespace {
 
 constexpr const char* kEnvelopeNs = "http://schemas.xmlsoap.org/soap/envelope/";
 constexpr const char* kEncodingNs = "http://schemas.xmlsoap.org/soap/encoding/";
+// What the families service's GetVersion answers.
+const QString kVersion = QStringLiteral("1.0.12");
 
 std::string utf8(const QString& s) {
     return s.toStdString();
@@ -101,29 +106,71 @@ QString checkEncoded(const pugi::xml_node& node, const QString& where) {
     return QString();
 }
 
-struct Paging {
-    QString page, size, respPage, respTotalPages, respCount, respTotalCount;
-};
-const Paging kPaginaPaging{"pagina",    "registros_por_pagina", "pagina", "total_de_paginas",
-                           "registros", "total_de_registros"};
-const Paging kNPaginaPaging{"nPagina",     "nRegPorPagina", "nPagina",
-                            "nTotPaginas", "nRegistros",    "nTotRegistros"};
+using namespace soapsim;
 
-enum class Kind { Lookup, Paged, Adjustment, Attachment };
+// The records of a paged title search belong to the customer asked for.
+bool titleFilter(const pugi::xml_node& rec, const pugi::xml_node& req) {
+    const QString customer = valueOf(req, QStringLiteral("nCodCliente"));
+    return customer.isEmpty() || customer == QLatin1String("0") ||
+           valueOf(child(rec, QStringLiteral("cabecTitulo")), QStringLiteral("nCodCliente")) ==
+               customer;
+}
 
-struct Route {
-    QString path;
-    QString operation;
-    QString requestPart;
-    QString responseRecord;
-    Kind kind;
-    QString file;           // records of the service
-    QString recordElement;  // a record's element in the file, and the list's in replies
-    QStringList keys;       // lookups: request elements matched against the record's
-    QString notFound;       // lookups: fault text, %1 the key asked
-    Paging paging;
-    std::function<bool(const pugi::xml_node& record, const pugi::xml_node& request)> filter;
-};
+// A write of one customer record, as the customer service answers it.
+Route customerChange(const QString& operation, const QString& part, Target target,
+                     const QString& okText) {
+    Route r{"/api/v1/geral/clientes/",
+            operation,
+            part,
+            "clientes_status",
+            Kind::Change,
+            "clientes.xml",
+            "clientes_cadastro",
+            {"codigo_cliente_omie", "codigo_cliente_integracao"},
+            "ERROR: Cliente não cadastrado para o Código [%1] !",
+            {},
+            nullptr};
+    r.okText = okText;
+    r.idElements = {"codigo_cliente_omie", "codigo_cliente_integracao"};
+    r.target = target;
+    return r;
+}
+
+Route customerBatch(const QString& operation) {
+    Route r{"/api/v1/geral/clientes/",
+            operation,
+            "clientes_lote_request",
+            "clientes_lote_response",
+            Kind::Batch,
+            {},
+            {},
+            {},
+            {},
+            {},
+            nullptr};
+    r.okText = QStringLiteral("Lote processado com sucesso!");
+    r.required = {"lote", "clientes_cadastro"};
+    return r;
+}
+
+Route receivableChange(const QString& operation, Target target, const QString& okText) {
+    Route r{"/api/v1/financas/contareceber/",
+            operation,
+            "conta_receber_cadastro",
+            "conta_receber_cadastro_response",
+            Kind::Change,
+            "contareceber.xml",
+            "conta_receber_cadastro",
+            {"codigo_lancamento_omie", "codigo_lancamento_integracao"},
+            "ERROR: Lançamento não cadastrado para o Código [%1] !",
+            {},
+            nullptr};
+    r.okText = okText;
+    r.idElements = {"codigo_lancamento_omie", "codigo_lancamento_integracao"};
+    r.required = {"valor_documento", "acao"};
+    r.target = target;
+    return r;
+}
 
 bool productFilter(const pugi::xml_node& rec, const pugi::xml_node& req) {
     const QString ean = valueOf(req, QStringLiteral("ean"));
@@ -260,19 +307,63 @@ const std::vector<Route>& routes() {
          {},
          {},
          nullptr},
+        {"/api/v1/geral/familias/",
+         "GetVersion",
+         {},
+         {},
+         Kind::Version,
+         {},
+         {},
+         {},
+         {},
+         {},
+         nullptr},
+        {"/api/v1/financas/pesquisartitulos/",
+         "PesquisarLancamentos",
+         "ltPesquisarRequest",
+         "ltPesquisarResponse",
+         Kind::Paged,
+         "titulos.xml",
+         "titulosEncontrados",
+         {},
+         {},
+         kNPaginaPaging,
+         titleFilter},
+        receivableChange("AlterarContaReceber", Target::Existing,
+                         QStringLiteral("Lançamento alterado com sucesso!")),
+        receivableChange("IncluirContaReceber", Target::New,
+                         QStringLiteral("Lançamento cadastrado com sucesso!")),
+        receivableChange("UpsertContaReceber", Target::Either,
+                         QStringLiteral("Lançamento gravado com sucesso!")),
+        customerChange("IncluirCliente", "clientes_cadastro", Target::New,
+                       QStringLiteral("Cliente cadastrado com sucesso!")),
+        customerChange("AlterarCliente", "clientes_cadastro", Target::Existing,
+                       QStringLiteral("Cliente alterado com sucesso!")),
+        customerChange("UpsertCliente", "clientes_cadastro", Target::Either,
+                       QStringLiteral("Cliente gravado com sucesso!")),
+        customerChange("UpsertClienteCpfCnpj", "clientes_cadastro", Target::Either,
+                       QStringLiteral("Cliente gravado com sucesso!")),
+        customerChange("ExcluirCliente", "clientes_cadastro_chave", Target::Existing,
+                       QStringLiteral("Cliente excluído com sucesso!")),
+        customerChange("AssociarCodIntCliente", "clientes_cadastro_chave", Target::Existing,
+                       QStringLiteral("Código de integração associado com sucesso!")),
+        customerBatch("IncluirClientesPorLote"),
+        customerBatch("UpsertClientesPorLote"),
     };
     return table;
 }
 
 const Route* findRoute(const QString& path, const QString& operation) {
-    for (const Route& r : routes())
-        if (r.path == path && r.operation == operation) return &r;
+    for (const std::vector<Route>* table : {&routes(), &documentRoutes()})
+        for (const Route& r : *table)
+            if (r.path == path && r.operation == operation) return &r;
     return nullptr;
 }
 
 bool knownPath(const QString& path) {
-    for (const Route& r : routes())
-        if (r.path == path) return true;
+    for (const std::vector<Route>* table : {&routes(), &documentRoutes()})
+        for (const Route& r : *table)
+            if (r.path == path) return true;
     return false;
 }
 
@@ -406,6 +497,14 @@ QByteArray SoapSimulator::faultEnvelope(const QString& code, const QString& text
 QByteArray SoapSimulator::replyEnvelope(const QString& path, const QString& operation,
                                         const QString& responseRecord,
                                         const QByteArray& partXml) const {
+    const QByteArray record = responseRecord.toUtf8();
+    return replyEnvelopeOf(
+        path, operation,
+        "<" + record + " xsi:type=\"ns1:" + record + "\">" + partXml + "</" + record + ">");
+}
+
+QByteArray SoapSimulator::replyEnvelopeOf(const QString& path, const QString& operation,
+                                          const QByteArray& responseXml) const {
     const QByteArray ns = namespaceOf(path).toUtf8();
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
            "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
@@ -416,9 +515,7 @@ QByteArray SoapSimulator::replyEnvelope(const QString& path, const QString& oper
            "xmlns:SOAP-ENC=\"http://schemas.xmlsoap.org/soap/encoding/\" "
            "SOAP-ENV:encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\">"
            "<SOAP-ENV:Body><ns1:" +
-           operation.toUtf8() + "Response><" + responseRecord.toUtf8() +
-           " xsi:type=\"ns1:" + responseRecord.toUtf8() + "\">" + partXml + "</" +
-           responseRecord.toUtf8() + "></ns1:" + operation.toUtf8() +
+           operation.toUtf8() + "Response>" + responseXml + "</ns1:" + operation.toUtf8() +
            "Response></SOAP-ENV:Body></SOAP-ENV:Envelope>";
 }
 
@@ -481,12 +578,15 @@ SoapSimReply SoapSimulator::handleLocked(const SoapSimRequest& request) {
     const Route* route = findRoute(request.path, call.operation);
     if (!route) return refuse(QStringLiteral("operação desconhecida: ") + call.operation);
     const std::vector<pugi::xml_node> parts = elements(op);
-    if (parts.size() != 1 || text(parts[0].name()) != route->requestPart)
+    if (route->requestPart.isEmpty() && !parts.empty())
+        return refuse(QStringLiteral("a operação %1 não recebe parte").arg(call.operation));
+    if (!route->requestPart.isEmpty() &&
+        (parts.size() != 1 || text(parts[0].name()) != route->requestPart))
         return refuse(QStringLiteral("a operação %1 recebe uma parte %2")
                           .arg(call.operation, route->requestPart));
-    for (const pugi::xml_node& e : elements(parts[0])) call.partElements << text(e.name());
-    if (const QString e = checkEncoded(parts[0], route->requestPart); !e.isEmpty())
-        return refuse(e);
+    const pugi::xml_node part = parts.empty() ? pugi::xml_node() : parts[0];
+    for (const pugi::xml_node& e : elements(part)) call.partElements << text(e.name());
+    if (const QString e = checkEncoded(part, route->requestPart); !e.isEmpty()) return refuse(e);
 
     if (!key || !secret || call.appKey != key_ || call.appSecret != secret_)
         return fault(
@@ -512,15 +612,21 @@ SoapSimReply SoapSimulator::handleLocked(const SoapSimRequest& request) {
                 return r;
             }
             case SoapFaultMode::Timeout: {
-                SoapSimReply r = answer(request, call, &parts[0]);
+                SoapSimReply r = answer(request, call, &part);
                 r.delayMs = 60000;
                 return r;
             }
+            case SoapFaultMode::Reset: {
+                // The server acted on the call; only its reply is lost.
+                SoapSimReply r = answer(request, call, &part);
+                r.reset = true;
+                return r;
+            }
             case SoapFaultMode::None:
-                return answer(request, call, &parts[0]);
+                return answer(request, call, &part);
         }
     }
-    return answer(request, call, &parts[0]);
+    return answer(request, call, &part);
 }
 
 SoapSimReply SoapSimulator::answer(const SoapSimRequest& request, SoapCall& call,
@@ -533,7 +639,29 @@ SoapSimReply SoapSimulator::answer(const SoapSimRequest& request, SoapCall& call
         return reply;
     };
 
+    const auto status = [&](const QString& okText) {
+        return element(QStringLiteral("codigo_status"), QStringLiteral("xsd:string"),
+                       QStringLiteral("0")) +
+               element(QStringLiteral("descricao_status"), QStringLiteral("xsd:string"), okText);
+    };
+    for (const QString& required : route.required)
+        if (!child(part, required))
+            return fault(QStringLiteral("SOAP-ENV:Client-8"),
+                         QStringLiteral("ERROR: Tag [%1] obrigatória não informada no tipo "
+                                        "complexo [%2]!")
+                             .arg(required, route.requestPart));
+
     switch (route.kind) {
+        case Kind::Version: {
+            reply.body = replyEnvelopeOf(
+                route.path, route.operation,
+                element(QStringLiteral("string"), QStringLiteral("xsd:string"), kVersion));
+            return reply;
+        }
+        case Kind::Batch:
+            return ok(longElement(QStringLiteral("lote"),
+                                  valueOf(part, QStringLiteral("lote")).toLongLong()) +
+                      status(route.okText));
         case Kind::Adjustment: {
             for (const char* required : {"data", "tipo", "quan", "valor", "empresa"})
                 if (!child(part, QString::fromLatin1(required)))
@@ -564,6 +692,8 @@ SoapSimReply SoapSimulator::answer(const SoapSimRequest& request, SoapCall& call
         }
         case Kind::Lookup:
         case Kind::Paged:
+        case Kind::PagedInside:
+        case Kind::Change:
             break;
     }
 
@@ -576,21 +706,58 @@ SoapSimReply SoapSimulator::answer(const SoapSimRequest& request, SoapCall& call
     for (pugi::xml_node r : elements(data.document_element()))
         if (localName(r) == route.recordElement) all.push_back(r);
 
-    if (route.kind == Kind::Lookup) {
+    if (route.kind == Kind::Change) {
+        QString asked = QStringLiteral("0");
+        std::optional<pugi::xml_node> found;
         for (const QString& k : route.keys) {
             const QString wanted = valueOf(part, k);
             if (wanted.isEmpty() || wanted == QLatin1String("0")) continue;
+            asked = wanted;
             for (const pugi::xml_node& r : all)
-                if (valueOf(r, k) == wanted) return ok(childrenXml(r));
-            return fault(QStringLiteral("SOAP-ENV:Client-105"), route.notFound.arg(wanted));
+                if (valueOf(r, k) == wanted) found = r;
+            break;
         }
-        return fault(QStringLiteral("SOAP-ENV:Client-105"),
-                     route.notFound.arg(QStringLiteral("0")));
+        if (!found && route.target == Target::Existing)
+            return fault(QStringLiteral("SOAP-ENV:Client-105"), route.notFound.arg(asked));
+        const long long id = found && route.target != Target::New
+                                 ? valueOf(*found, route.idElements[0]).toLongLong()
+                                 : nextId_++;
+        QString integration = valueOf(part, route.idElements[1]);
+        if (integration.isEmpty() && found) integration = valueOf(*found, route.idElements[1]);
+        return ok(longElement(route.idElements[0], id) +
+                  element(route.idElements[1], QStringLiteral("xsd:string"), integration) +
+                  status(route.okText));
     }
 
+    // A lookup answers with the record; a list inside a record pages that list.
+    const pugi::xml_node* holder = nullptr;
+    if (route.kind == Kind::Lookup || route.kind == Kind::PagedInside) {
+        const pugi::xml_node* found = nullptr;
+        QString wanted = QStringLiteral("0");
+        for (const QString& k : route.keys) {
+            const QString asked = valueOf(part, k);
+            if (asked.isEmpty() || asked == QLatin1String("0")) continue;
+            wanted = asked;
+            for (const pugi::xml_node& r : all)
+                if (valueOf(r, k) == asked) {
+                    found = &r;
+                    break;
+                }
+            break;
+        }
+        if (!found) return fault(QStringLiteral("SOAP-ENV:Client-105"), route.notFound.arg(wanted));
+        if (route.kind == Kind::Lookup) return ok(childrenXml(*found));
+        holder = found;
+    }
+
+    const QString itemClass = holder ? route.innerList : route.recordElement;
     std::vector<pugi::xml_node> matching;
-    for (const pugi::xml_node& r : all)
-        if (!route.filter || route.filter(r, part)) matching.push_back(r);
+    if (holder) {
+        matching = elements(child(*holder, route.innerList));
+    } else {
+        for (const pugi::xml_node& r : all)
+            if (!route.filter || route.filter(r, part)) matching.push_back(r);
+    }
     const Paging& p = route.paging;
     long long page = valueOf(part, p.page).toLongLong();
     long long size = valueOf(part, p.size).toLongLong();
@@ -605,15 +772,29 @@ SoapSimReply SoapSimulator::answer(const SoapSimRequest& request, SoapCall& call
     const long long to = std::min(total, from + size);
     QByteArray items;
     for (long long i = from; i < to; ++i)
-        items += "<item xsi:type=\"ns1:" + route.recordElement.toUtf8() + "\">" +
+        items += "<item xsi:type=\"ns1:" + itemClass.toUtf8() + "\">" +
                  childrenXml(matching[std::size_t(i)]) + "</item>";
-    const QByteArray list =
-        "<" + route.recordElement.toUtf8() +
-        " xsi:type=\"SOAP-ENC:Array\" SOAP-ENC:arrayType=\"ns1:" + route.recordElement.toUtf8() +
-        "[" + QByteArray::number(to - from) + "]\">" + items + "</" + route.recordElement.toUtf8() +
-        ">";
-    return ok(longElement(p.respPage, page) + longElement(p.respTotalPages, pages) +
-              longElement(p.respCount, to - from) + longElement(p.respTotalCount, total) + list);
+    const QByteArray listElement = (holder ? route.innerList : route.recordElement).toUtf8();
+    QByteArray list = "<" + listElement + " xsi:type=\"SOAP-ENC:Array\" SOAP-ENC:arrayType=\"ns1:" +
+                      itemClass.toUtf8() + "[" + QByteArray::number(to - from) + "]\">" + items +
+                      "</" + listElement + ">";
+    if (holder) {
+        // The record with its other elements, holding the page of its list.
+        QByteArray rest;
+        for (const pugi::xml_node& c : elements(*holder))
+            if (localName(c) != route.innerList) rest += nodeXml(c);
+        const QByteArray record = route.recordElement.toUtf8();
+        list =
+            "<" + record + " xsi:type=\"ns1:" + record + "\">" + rest + list + "</" + record + ">";
+    }
+    QByteArray counters;
+    for (const QString& e : p.echo)
+        if (const pugi::xml_node asked = child(part, e)) counters += nodeXml(asked);
+    if (!p.respPage.isEmpty()) counters += longElement(p.respPage, page);
+    counters += longElement(p.respTotalPages, pages);
+    if (!p.respCount.isEmpty()) counters += longElement(p.respCount, to - from);
+    counters += longElement(p.respTotalCount, total);
+    return ok(counters + list);
 }
 
 }  // namespace zefra::erpsim

@@ -23,7 +23,8 @@ struct SoapSimReply {
     int status = 200;
     QByteArray contentType = "text/xml; charset=utf-8";
     QByteArray body;
-    int delayMs = 0;  // how long the server waits before answering
+    int delayMs = 0;     // how long the server waits before answering
+    bool reset = false;  // the connection is reset instead of answered
 };
 
 // What the simulator saw of one call, for the tests' assertions.
@@ -48,6 +49,7 @@ enum class SoapFaultMode {
     SoapFault,  // a SOAP fault, HTTP 500
     Http500,    // HTTP 500 with an HTML page
     Timeout,    // an answer slower than any client waits
+    Reset,      // the call is taken, then the connection reset before any reply
 };
 
 // The ERP's SOAP services as the program calls them: routes by service path
@@ -90,6 +92,9 @@ public:
     // record's children.
     QByteArray replyEnvelope(const QString& path, const QString& operation,
                              const QString& responseRecord, const QByteArray& partXml) const;
+    // The same with the whole response part given (an operation answering text).
+    QByteArray replyEnvelopeOf(const QString& path, const QString& operation,
+                               const QByteArray& responseXml) const;
     static QByteArray faultEnvelope(const QString& code, const QString& text);
 
 private:

@@ -93,6 +93,22 @@ TEST(SoapTransport, CallPostsActionHeadersAndTimeoutsThenForgetsTheHeaders) {
     EXPECT_TRUE(rio->SOAPHeaders.outgoing().empty());
 }
 
+TEST(SoapTransport, WritesGoOnANewConnectionReadsOnTheKeptOne) {
+    test::FakePoster poster;
+    poster.reply(200, kOk);
+    poster.reply(200, kOk);
+    auto service = GetTesteSoap();
+    pedido p;
+    service->ConsultarPedido(p);
+    service->IncluirPedido(p);
+    ASSERT_EQ(poster.posts.size(), 2u);
+    EXPECT_FALSE(poster.posts[0].freshConnection);
+    EXPECT_TRUE(poster.posts[1].freshConnection);
+    // A lost reply of a write is reported, never sent again.
+    EXPECT_THROW(service->IncluirPedido(p), soap::ESOAPTransportError);
+    EXPECT_EQ(poster.posts.size(), 3u);
+}
+
 TEST(SoapTransport, OperationsOutsideTheDescriptionsAreRefused) {
     test::FakePoster poster;
     auto service = GetTesteSoap();

@@ -13,7 +13,9 @@ const soap::SoapModuleDesc& soapModule() {
     static const soap::SoapModuleDesc module(
         QStringLiteral("SOAPTeste"), QStringLiteral("TesteSoap"), QStringLiteral("/api/v1/teste/"),
         soap::HeaderScheme::Https, soap::ActionForm::Placeholder, true,
-        {{"IncluirPedido", "pedido", "resposta"}, {"ExcluirPedido", "chave", "resposta"}},
+        {{"IncluirPedido", "pedido", "resposta", true},
+         {"ConsultarPedido", "pedido", "resposta"},
+         {"ExcluirPedido", "chave", "resposta", true}},
         {ZEFRA_SOAP_CLASS_REF(info) ZEFRA_SOAP_CLASS_REF(item) ZEFRA_SOAP_CLASS_REF(pedido)
              ZEFRA_SOAP_CLASS_REF(resposta)});
     return module;

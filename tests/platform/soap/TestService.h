@@ -43,7 +43,9 @@ ZEFRA_SOAP_RECORD(pedido)
     F(Object, Opt, info, info)
 ZEFRA_SOAP_RECORD(resposta)
 
-#define ZEFRA_OPS_SOAPTeste(OP) OP(IncluirPedido, pedido, resposta)
+#define ZEFRA_OPS_SOAPTeste(OP)         \
+    OP(IncluirPedido, pedido, resposta) \
+    OP(ConsultarPedido, pedido, resposta)
 ZEFRA_SOAP_INTERFACE(TesteSoap)
 ZEFRA_SOAP_FACTORY(TesteSoap)
 

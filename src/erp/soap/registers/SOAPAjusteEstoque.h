@@ -32,8 +32,24 @@ ZEFRA_SOAP_RECORD(estoque_mov_ajuste_cadastro)
     F(Int64, Req, id_ajuste, _)
 ZEFRA_SOAP_RECORD(estoque_mov_ajuste_cadastro_resposta)
 
-#define ZEFRA_OPS_SOAPAjusteEstoque(OP) \
-    OP(IncluirAjusteEstoque, estoque_mov_ajuste_cadastro, estoque_mov_ajuste_cadastro_resposta)
+// Incomplete: only the elements known without the service's description.
+#define ZEFRA_FIELDS_SOAPAjusteEstoque_estoque_mov_ajuste_cadastro_id_ajuste(F)
+ZEFRA_SOAP_RECORD(estoque_mov_ajuste_cadastro_id_ajuste)
+
+// Incomplete: only the elements known without the service's description.
+#define ZEFRA_FIELDS_SOAPAjusteEstoque_estoque_mov_ajuste_estoque_minimo(F)
+ZEFRA_SOAP_RECORD(estoque_mov_ajuste_estoque_minimo)
+
+// Incomplete: only the elements known without the service's description.
+#define ZEFRA_FIELDS_SOAPAjusteEstoque_estoque_mov_ajuste_estoque_minimo_resposta(F)
+ZEFRA_SOAP_RECORD(estoque_mov_ajuste_estoque_minimo_resposta)
+
+#define ZEFRA_OPS_SOAPAjusteEstoque(OP)                                                         \
+    OP(IncluirAjusteEstoque, estoque_mov_ajuste_cadastro, estoque_mov_ajuste_cadastro_resposta) \
+    OP(ExcluirAjusteEstoque, estoque_mov_ajuste_cadastro_id_ajuste,                             \
+       estoque_mov_ajuste_cadastro_resposta)                                                    \
+    OP(AlterarEstoqueMinimo, estoque_mov_ajuste_estoque_minimo,                                 \
+       estoque_mov_ajuste_estoque_minimo_resposta)
 ZEFRA_SOAP_INTERFACE(AjusteEstoqueSoap)
 ZEFRA_SOAP_FACTORY(AjusteEstoqueSoap)
 

@@ -4,14 +4,28 @@
 
 namespace zefra::SOAPClientesCadastro {
 
-ZEFRA_SOAP_DEFINE(tags)
-ZEFRA_SOAP_DEFINE(recomendacoes)
-ZEFRA_SOAP_DEFINE(enderecoEntrega)
-ZEFRA_SOAP_DEFINE(dadosBancarios)
-ZEFRA_SOAP_DEFINE(caracteristicas)
-ZEFRA_SOAP_DEFINE(info)
-ZEFRA_SOAP_DEFINE(clientes_cadastro)
-ZEFRA_SOAP_DEFINE(clientes_cadastro_chave)
+// Every class of the service in declaration order: C whose every element is
+// known, I incomplete.
+#define ZEFRA_CLASSES(C, I)       \
+    C(clientes_cadastro)          \
+    C(tags)                       \
+    C(recomendacoes)              \
+    C(enderecoEntrega)            \
+    C(dadosBancarios)             \
+    C(caracteristicas)            \
+    C(info)                       \
+    C(clientes_cadastro_chave)    \
+    C(clientes_status)            \
+    I(clientes_list_request)      \
+    I(clientesFiltro)             \
+    I(clientesPorCodigo)          \
+    C(clientes_listfull_response) \
+    C(clientes_list_response)     \
+    C(clientes_cadastro_resumido) \
+    C(clientes_lote_request)      \
+    C(clientes_lote_response)
+
+ZEFRA_CLASSES(ZEFRA_SOAP_DEFINE, ZEFRA_SOAP_DEFINE_INCOMPLETE)
 
 const soap::SoapModuleDesc& soapModule() {
     static const soap::SoapModuleDesc module(
@@ -19,23 +33,20 @@ const soap::SoapModuleDesc& soapModule() {
         QStringLiteral("/api/v1/geral/clientes/"), soap::HeaderScheme::Https,
         soap::ActionForm::Placeholder, true,
         {
-            {"IncluirCliente", "clientes_cadastro", "clientes_status"},
-            {"AlterarCliente", "clientes_cadastro", "clientes_status"},
-            {"ExcluirCliente", "clientes_cadastro_chave", "clientes_status"},
-            {"ConsultarCliente", "clientes_cadastro_chave", "clientes_cadastro"},
-            {"ListarClientes", "clientes_list_request", "clientes_listfull_response"},
-            {"ListarClientesResumido", "clientes_list_request", "clientes_list_response"},
-            {"IncluirClientesPorLote", "clientes_lote_request", "clientes_lote_response"},
-            {"UpsertCliente", "clientes_cadastro", "clientes_status"},
-            {"UpsertClientesPorLote", "clientes_lote_request", "clientes_lote_response"},
-            {"UpsertClienteCpfCnpj", "clientes_cadastro", "clientes_status"},
-            {"AssociarCodIntCliente", "clientes_cadastro_chave", "clientes_status"},
+            // operation, request, response, and whether it changes ERP data
+            {"IncluirCliente", "clientes_cadastro", "clientes_status", true},
+            {"AlterarCliente", "clientes_cadastro", "clientes_status", true},
+            {"ExcluirCliente", "clientes_cadastro_chave", "clientes_status", true},
+            {"ConsultarCliente", "clientes_cadastro_chave", "clientes_cadastro", false},
+            {"ListarClientes", "clientes_list_request", "clientes_listfull_response", false},
+            {"ListarClientesResumido", "clientes_list_request", "clientes_list_response", false},
+            {"IncluirClientesPorLote", "clientes_lote_request", "clientes_lote_response", true},
+            {"UpsertCliente", "clientes_cadastro", "clientes_status", true},
+            {"UpsertClientesPorLote", "clientes_lote_request", "clientes_lote_response", true},
+            {"UpsertClienteCpfCnpj", "clientes_cadastro", "clientes_status", true},
+            {"AssociarCodIntCliente", "clientes_cadastro_chave", "clientes_status", true},
         },
-        {ZEFRA_SOAP_CLASS_REF(tags) ZEFRA_SOAP_CLASS_REF(recomendacoes)
-             ZEFRA_SOAP_CLASS_REF(enderecoEntrega) ZEFRA_SOAP_CLASS_REF(dadosBancarios)
-                 ZEFRA_SOAP_CLASS_REF(caracteristicas) ZEFRA_SOAP_CLASS_REF(info)
-                     ZEFRA_SOAP_CLASS_REF(clientes_cadastro)
-                         ZEFRA_SOAP_CLASS_REF(clientes_cadastro_chave)});
+        {ZEFRA_CLASSES(ZEFRA_SOAP_CLASS_REF, ZEFRA_SOAP_CLASS_REF)});
     return module;
 }
 

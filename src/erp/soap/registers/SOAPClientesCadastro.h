@@ -125,8 +125,80 @@ ZEFRA_SOAP_RECORD(clientes_cadastro)
     F(Text, Opt, codigo_cliente_integracao, _)
 ZEFRA_SOAP_RECORD(clientes_cadastro_chave)
 
-#define ZEFRA_OPS_SOAPClientesCadastro(OP) \
-    OP(ConsultarCliente, clientes_cadastro_chave, clientes_cadastro)
+// As the service's published description gives it.
+#define ZEFRA_FIELDS_SOAPClientesCadastro_clientes_status(F) \
+    F(Int64, Opt, codigo_cliente_omie, _)                    \
+    F(Text, Opt, codigo_cliente_integracao, _)               \
+    F(Text, Req, codigo_status, _)                           \
+    F(Text, Req, descricao_status, _)
+ZEFRA_SOAP_RECORD(clientes_status)
+
+// Incomplete: only the elements known without the service's description.
+#define ZEFRA_FIELDS_SOAPClientesCadastro_clientesFiltro(F) F(List, Opt, tags, tags)
+ZEFRA_SOAP_RECORD(clientesFiltro)
+
+// Incomplete: only the elements known without the service's description.
+#define ZEFRA_FIELDS_SOAPClientesCadastro_clientesPorCodigo(F)
+ZEFRA_SOAP_RECORD(clientesPorCodigo)
+
+// Incomplete: only the elements known without the service's description.
+#define ZEFRA_FIELDS_SOAPClientesCadastro_clientes_list_request(F) \
+    F(Object, Opt, clientesFiltro, clientesFiltro)                 \
+    F(List, Opt, clientesPorCodigo, clientesPorCodigo)
+ZEFRA_SOAP_RECORD(clientes_list_request)
+
+// As the service's published description gives it.
+#define ZEFRA_FIELDS_SOAPClientesCadastro_clientes_listfull_response(F) \
+    F(Int64, Req, pagina, _)                                            \
+    F(Int64, Req, total_de_paginas, _)                                  \
+    F(Int64, Req, registros, _)                                         \
+    F(Int64, Req, total_de_registros, _)                                \
+    F(List, Req, clientes_cadastro, clientes_cadastro)
+ZEFRA_SOAP_RECORD(clientes_listfull_response)
+
+// As the service's published description gives it.
+#define ZEFRA_FIELDS_SOAPClientesCadastro_clientes_cadastro_resumido(F) \
+    F(Int64, Opt, codigo_cliente, _)                                    \
+    F(Text, Opt, codigo_cliente_integracao, _)                          \
+    F(Text, Opt, razao_social, _)                                       \
+    F(Text, Opt, nome_fantasia, _)                                      \
+    F(Text, Opt, cnpj_cpf, _)
+ZEFRA_SOAP_RECORD(clientes_cadastro_resumido)
+
+// As the service's published description gives it.
+#define ZEFRA_FIELDS_SOAPClientesCadastro_clientes_list_response(F) \
+    F(Int64, Req, pagina, _)                                        \
+    F(Int64, Req, total_de_paginas, _)                              \
+    F(Int64, Req, registros, _)                                     \
+    F(Int64, Req, total_de_registros, _)                            \
+    F(List, Req, clientes_cadastro_resumido, clientes_cadastro_resumido)
+ZEFRA_SOAP_RECORD(clientes_list_response)
+
+// As the service's published description gives it.
+#define ZEFRA_FIELDS_SOAPClientesCadastro_clientes_lote_request(F) \
+    F(Int64, Req, lote, _)                                         \
+    F(List, Req, clientes_cadastro, clientes_cadastro)
+ZEFRA_SOAP_RECORD(clientes_lote_request)
+
+// As the service's published description gives it.
+#define ZEFRA_FIELDS_SOAPClientesCadastro_clientes_lote_response(F) \
+    F(Int64, Req, lote, _)                                          \
+    F(Text, Req, codigo_status, _)                                  \
+    F(Text, Req, descricao_status, _)
+ZEFRA_SOAP_RECORD(clientes_lote_response)
+
+#define ZEFRA_OPS_SOAPClientesCadastro(OP)                                    \
+    OP(IncluirCliente, clientes_cadastro, clientes_status)                    \
+    OP(AlterarCliente, clientes_cadastro, clientes_status)                    \
+    OP(ExcluirCliente, clientes_cadastro_chave, clientes_status)              \
+    OP(ConsultarCliente, clientes_cadastro_chave, clientes_cadastro)          \
+    OP(ListarClientes, clientes_list_request, clientes_listfull_response)     \
+    OP(ListarClientesResumido, clientes_list_request, clientes_list_response) \
+    OP(IncluirClientesPorLote, clientes_lote_request, clientes_lote_response) \
+    OP(UpsertCliente, clientes_cadastro, clientes_status)                     \
+    OP(UpsertClientesPorLote, clientes_lote_request, clientes_lote_response)  \
+    OP(UpsertClienteCpfCnpj, clientes_cadastro, clientes_status)              \
+    OP(AssociarCodIntCliente, clientes_cadastro_chave, clientes_status)
 ZEFRA_SOAP_INTERFACE(ClientesCadastroSoap)
 ZEFRA_SOAP_FACTORY(ClientesCadastroSoap)
 

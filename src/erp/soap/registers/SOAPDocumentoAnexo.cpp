@@ -4,18 +4,23 @@
 
 namespace zefra::SOAPDocumentoAnexo {
 
-ZEFRA_SOAP_DEFINE(info)
-ZEFRA_SOAP_DEFINE(listaAnexos)
-ZEFRA_SOAP_DEFINE(docIncluirAnexoRequest)
-ZEFRA_SOAP_DEFINE(docIncluirAnexoResponse)
-ZEFRA_SOAP_DEFINE(docConsultarAnexoRequest)
-ZEFRA_SOAP_DEFINE(docConsultarAnexoResponse)
-ZEFRA_SOAP_DEFINE(docExcluirAnexoRequest)
-ZEFRA_SOAP_DEFINE(docExcluirAnexoResponse)
-ZEFRA_SOAP_DEFINE(docListarAnexosRequest)
-ZEFRA_SOAP_DEFINE(docListarAnexosResponse)
-ZEFRA_SOAP_DEFINE(docObterAnexoRequest)
-ZEFRA_SOAP_DEFINE(docObterAnexoResponse)
+// Every class of the service in declaration order: C whose every element is
+// known, I incomplete.
+#define ZEFRA_CLASSES(C, I)      \
+    C(docIncluirAnexoRequest)    \
+    C(docIncluirAnexoResponse)   \
+    C(docConsultarAnexoRequest)  \
+    C(docConsultarAnexoResponse) \
+    C(docExcluirAnexoRequest)    \
+    C(docExcluirAnexoResponse)   \
+    C(docListarAnexosRequest)    \
+    C(docListarAnexosResponse)   \
+    C(listaAnexos)               \
+    C(docObterAnexoRequest)      \
+    C(docObterAnexoResponse)     \
+    C(info)
+
+ZEFRA_CLASSES(ZEFRA_SOAP_DEFINE, ZEFRA_SOAP_DEFINE_INCOMPLETE)
 
 const soap::SoapModuleDesc& soapModule() {
     static const soap::SoapModuleDesc module(
@@ -23,20 +28,14 @@ const soap::SoapModuleDesc& soapModule() {
         QStringLiteral("/api/v1/geral/anexo/"), soap::HeaderScheme::Https,
         soap::ActionForm::Placeholder, true,
         {
-            {"IncluirAnexo", "docIncluirAnexoRequest", "docIncluirAnexoResponse"},
-            {"ConsultarAnexo", "docConsultarAnexoRequest", "docConsultarAnexoResponse"},
-            {"ExcluirAnexo", "docExcluirAnexoRequest", "docExcluirAnexoResponse"},
-            {"ListarAnexo", "docListarAnexosRequest", "docListarAnexosResponse"},
-            {"ObterAnexo", "docObterAnexoRequest", "docObterAnexoResponse"},
+            // operation, request, response, and whether it changes ERP data
+            {"IncluirAnexo", "docIncluirAnexoRequest", "docIncluirAnexoResponse", true},
+            {"ConsultarAnexo", "docConsultarAnexoRequest", "docConsultarAnexoResponse", false},
+            {"ExcluirAnexo", "docExcluirAnexoRequest", "docExcluirAnexoResponse", true},
+            {"ListarAnexo", "docListarAnexosRequest", "docListarAnexosResponse", false},
+            {"ObterAnexo", "docObterAnexoRequest", "docObterAnexoResponse", false},
         },
-        {ZEFRA_SOAP_CLASS_REF(info) ZEFRA_SOAP_CLASS_REF(listaAnexos) ZEFRA_SOAP_CLASS_REF(
-            docIncluirAnexoRequest) ZEFRA_SOAP_CLASS_REF(docIncluirAnexoResponse)
-             ZEFRA_SOAP_CLASS_REF(docConsultarAnexoRequest) ZEFRA_SOAP_CLASS_REF(
-                 docConsultarAnexoResponse) ZEFRA_SOAP_CLASS_REF(docExcluirAnexoRequest)
-                 ZEFRA_SOAP_CLASS_REF(docExcluirAnexoResponse) ZEFRA_SOAP_CLASS_REF(
-                     docListarAnexosRequest) ZEFRA_SOAP_CLASS_REF(docListarAnexosResponse)
-                     ZEFRA_SOAP_CLASS_REF(docObterAnexoRequest)
-                         ZEFRA_SOAP_CLASS_REF(docObterAnexoResponse)});
+        {ZEFRA_CLASSES(ZEFRA_SOAP_CLASS_REF, ZEFRA_SOAP_CLASS_REF)});
     return module;
 }
 

@@ -11,26 +11,6 @@ namespace zefra::SOAPDocumentoAnexo {
 const soap::SoapModuleDesc& soapModule();
 ZEFRA_SOAP_HEADERS()
 
-#define ZEFRA_FIELDS_SOAPDocumentoAnexo_info(F) \
-    F(Text, Opt, dInc, _)                       \
-    F(Text, Opt, hInc, _)                       \
-    F(Text, Opt, uInc, _)                       \
-    F(Text, Opt, dAlt, _)                       \
-    F(Text, Opt, hAlt, _)                       \
-    F(Text, Opt, uAlt, _)                       \
-    F(Text, Opt, cImpAPI, _)
-ZEFRA_SOAP_RECORD(info)
-
-#define ZEFRA_FIELDS_SOAPDocumentoAnexo_listaAnexos(F) \
-    F(Text, Opt, cCodIntAnexo, _)                      \
-    F(Text, Opt, cTipoArquivo, _)                      \
-    F(Int64, Opt, nId, _)                              \
-    F(Int64, Opt, nIdAnexo, _)                         \
-    F(Text, Opt, cNomeArquivo, _)                      \
-    F(Text, Opt, cTabela, _)                           \
-    F(Object, Opt, info, info)
-ZEFRA_SOAP_RECORD(listaAnexos)
-
 #define ZEFRA_FIELDS_SOAPDocumentoAnexo_docIncluirAnexoRequest(F) \
     F(Text, Opt, cCodIntAnexo, _)                                 \
     F(Text, Opt, cTabela, _)                                      \
@@ -58,6 +38,16 @@ ZEFRA_SOAP_RECORD(docIncluirAnexoResponse)
     F(Int64, Opt, nIdAnexo, _)                                      \
     F(Text, Opt, cNomeArquivo, _)
 ZEFRA_SOAP_RECORD(docConsultarAnexoRequest)
+
+#define ZEFRA_FIELDS_SOAPDocumentoAnexo_info(F) \
+    F(Text, Opt, dInc, _)                       \
+    F(Text, Opt, hInc, _)                       \
+    F(Text, Opt, uInc, _)                       \
+    F(Text, Opt, dAlt, _)                       \
+    F(Text, Opt, hAlt, _)                       \
+    F(Text, Opt, uAlt, _)                       \
+    F(Text, Opt, cImpAPI, _)
+ZEFRA_SOAP_RECORD(info)
 
 #define ZEFRA_FIELDS_SOAPDocumentoAnexo_docConsultarAnexoResponse(F) \
     F(Text, Opt, cCodIntAnexo, _)                                    \
@@ -99,6 +89,16 @@ ZEFRA_SOAP_RECORD(docExcluirAnexoResponse)
     F(Int64, Opt, nId, _)                                         \
     F(Text, Opt, cTabela, _)
 ZEFRA_SOAP_RECORD(docListarAnexosRequest)
+
+#define ZEFRA_FIELDS_SOAPDocumentoAnexo_listaAnexos(F) \
+    F(Text, Opt, cCodIntAnexo, _)                      \
+    F(Text, Opt, cTipoArquivo, _)                      \
+    F(Int64, Opt, nId, _)                              \
+    F(Int64, Opt, nIdAnexo, _)                         \
+    F(Text, Opt, cNomeArquivo, _)                      \
+    F(Text, Opt, cTabela, _)                           \
+    F(Object, Opt, info, info)
+ZEFRA_SOAP_RECORD(listaAnexos)
 
 #define ZEFRA_FIELDS_SOAPDocumentoAnexo_docListarAnexosResponse(F) \
     F(Int64, Req, nPagina, _)                                      \

@@ -4,9 +4,15 @@
 
 namespace zefra::SOAPEmpresa {
 
-ZEFRA_SOAP_DEFINE(empresas_cadastro)
-ZEFRA_SOAP_DEFINE(empresas_list_request)
-ZEFRA_SOAP_DEFINE(empresas_list_response)
+// Every class of the service in declaration order: C whose every element is
+// known, I incomplete.
+#define ZEFRA_CLASSES(C, I)   \
+    C(empresas_cadastro)      \
+    C(empresas_list_request)  \
+    C(empresas_list_response) \
+    I(empresas_consultar)
+
+ZEFRA_CLASSES(ZEFRA_SOAP_DEFINE, ZEFRA_SOAP_DEFINE_INCOMPLETE)
 
 const soap::SoapModuleDesc& soapModule() {
     static const soap::SoapModuleDesc module(
@@ -14,11 +20,11 @@ const soap::SoapModuleDesc& soapModule() {
         QStringLiteral("/api/v1/geral/empresas/"), soap::HeaderScheme::Http,
         soap::ActionForm::Placeholder, true,
         {
-            {"ConsultarEmpresa", "empresas_consultar", "empresas_cadastro"},
-            {"ListarEmpresas", "empresas_list_request", "empresas_list_response"},
+            // operation, request, response, and whether it changes ERP data
+            {"ConsultarEmpresa", "empresas_consultar", "empresas_cadastro", false},
+            {"ListarEmpresas", "empresas_list_request", "empresas_list_response", false},
         },
-        {ZEFRA_SOAP_CLASS_REF(empresas_cadastro) ZEFRA_SOAP_CLASS_REF(empresas_list_request)
-             ZEFRA_SOAP_CLASS_REF(empresas_list_response)});
+        {ZEFRA_CLASSES(ZEFRA_SOAP_CLASS_REF, ZEFRA_SOAP_CLASS_REF)});
     return module;
 }
 

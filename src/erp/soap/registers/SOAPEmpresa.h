@@ -98,7 +98,13 @@ ZEFRA_SOAP_RECORD(empresas_list_request)
     F(List, Req, empresas_cadastro, empresas_cadastro)
 ZEFRA_SOAP_RECORD(empresas_list_response)
 
-#define ZEFRA_OPS_SOAPEmpresa(OP) OP(ListarEmpresas, empresas_list_request, empresas_list_response)
+// Incomplete: only the elements known without the service's description.
+#define ZEFRA_FIELDS_SOAPEmpresa_empresas_consultar(F)
+ZEFRA_SOAP_RECORD(empresas_consultar)
+
+#define ZEFRA_OPS_SOAPEmpresa(OP)                               \
+    OP(ConsultarEmpresa, empresas_consultar, empresas_cadastro) \
+    OP(ListarEmpresas, empresas_list_request, empresas_list_response)
 ZEFRA_SOAP_INTERFACE(EmpresasCadastroSoap)
 ZEFRA_SOAP_FACTORY(EmpresasCadastroSoap)
 

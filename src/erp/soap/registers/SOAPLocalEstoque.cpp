@@ -4,9 +4,14 @@
 
 namespace zefra::SOAPLocalEstoque {
 
-ZEFRA_SOAP_DEFINE(locaisEncontrados)
-ZEFRA_SOAP_DEFINE(locaisListarRequest)
-ZEFRA_SOAP_DEFINE(locaisListarResponse)
+// Every class of the service in declaration order: C whose every element is
+// known, I incomplete.
+#define ZEFRA_CLASSES(C, I) \
+    C(locaisListarRequest)  \
+    C(locaisListarResponse) \
+    C(locaisEncontrados)
+
+ZEFRA_CLASSES(ZEFRA_SOAP_DEFINE, ZEFRA_SOAP_DEFINE_INCOMPLETE)
 
 const soap::SoapModuleDesc& soapModule() {
     static const soap::SoapModuleDesc module(
@@ -14,10 +19,10 @@ const soap::SoapModuleDesc& soapModule() {
         QStringLiteral("/api/v1/estoque/local/"), soap::HeaderScheme::Http,
         soap::ActionForm::Finished, true,
         {
-            {"ListarLocaisEstoque", "locaisListarRequest", "locaisListarResponse"},
+            // operation, request, response, and whether it changes ERP data
+            {"ListarLocaisEstoque", "locaisListarRequest", "locaisListarResponse", false},
         },
-        {ZEFRA_SOAP_CLASS_REF(locaisEncontrados) ZEFRA_SOAP_CLASS_REF(locaisListarRequest)
-             ZEFRA_SOAP_CLASS_REF(locaisListarResponse)});
+        {ZEFRA_CLASSES(ZEFRA_SOAP_CLASS_REF, ZEFRA_SOAP_CLASS_REF)});
     return module;
 }
 

@@ -11,6 +11,11 @@ namespace zefra::SOAPLocalEstoque {
 const soap::SoapModuleDesc& soapModule();
 ZEFRA_SOAP_HEADERS()
 
+#define ZEFRA_FIELDS_SOAPLocalEstoque_locaisListarRequest(F) \
+    F(Int64, Req, nPagina, _)                                \
+    F(Int64, Req, nRegPorPagina, _)
+ZEFRA_SOAP_RECORD(locaisListarRequest)
+
 #define ZEFRA_FIELDS_SOAPLocalEstoque_locaisEncontrados(F) \
     F(Int64, Opt, codigo_local_estoque, _)                 \
     F(Text, Opt, codigo, _)                                \
@@ -30,11 +35,6 @@ ZEFRA_SOAP_HEADERS()
     F(Text, Opt, hAlt, _)                                  \
     F(Text, Opt, uAlt, _)
 ZEFRA_SOAP_RECORD(locaisEncontrados)
-
-#define ZEFRA_FIELDS_SOAPLocalEstoque_locaisListarRequest(F) \
-    F(Int64, Req, nPagina, _)                                \
-    F(Int64, Req, nRegPorPagina, _)
-ZEFRA_SOAP_RECORD(locaisListarRequest)
 
 #define ZEFRA_FIELDS_SOAPLocalEstoque_locaisListarResponse(F) \
     F(Int64, Req, nPagina, _)                                 \

@@ -248,9 +248,39 @@ ZEFRA_SOAP_RECORD(produto_servico_list_request)
     F(List, Opt, produto_servico_cadastro, produto_servico_cadastro)
 ZEFRA_SOAP_RECORD(produto_servico_listfull_response)
 
-#define ZEFRA_OPS_SOAPProdutosCadastro(OP)                                         \
-    OP(ConsultarProduto, produto_servico_cadastro_chave, produto_servico_cadastro) \
-    OP(ListarProdutos, produto_servico_list_request, produto_servico_listfull_response)
+// Incomplete: only the elements known without the service's description.
+#define ZEFRA_FIELDS_SOAPProdutosCadastro_produto_servico_status(F)
+ZEFRA_SOAP_RECORD(produto_servico_status)
+
+// Incomplete: only the elements known without the service's description.
+#define ZEFRA_FIELDS_SOAPProdutosCadastro_produto_servico_lote_request(F) \
+    F(List, Opt, produto_servico_cadastro, produto_servico_cadastro)
+ZEFRA_SOAP_RECORD(produto_servico_lote_request)
+
+// Incomplete: only the elements known without the service's description.
+#define ZEFRA_FIELDS_SOAPProdutosCadastro_produto_servico_lote_response(F)
+ZEFRA_SOAP_RECORD(produto_servico_lote_response)
+
+// Incomplete: only the elements known without the service's description.
+#define ZEFRA_FIELDS_SOAPProdutosCadastro_produto_servico_resumido(F)
+ZEFRA_SOAP_RECORD(produto_servico_resumido)
+
+// Incomplete: only the elements known without the service's description.
+#define ZEFRA_FIELDS_SOAPProdutosCadastro_produto_servico_list_response(F) \
+    F(List, Opt, produto_servico_resumido, produto_servico_resumido)
+ZEFRA_SOAP_RECORD(produto_servico_list_response)
+
+#define ZEFRA_OPS_SOAPProdutosCadastro(OP)                                                  \
+    OP(IncluirProduto, produto_servico_cadastro, produto_servico_status)                    \
+    OP(AlterarProduto, produto_servico_cadastro, produto_servico_status)                    \
+    OP(ExcluirProduto, produto_servico_cadastro_chave, produto_servico_status)              \
+    OP(ConsultarProduto, produto_servico_cadastro_chave, produto_servico_cadastro)          \
+    OP(IncluirProdutosPorLote, produto_servico_lote_request, produto_servico_lote_response) \
+    OP(ListarProdutos, produto_servico_list_request, produto_servico_listfull_response)     \
+    OP(ListarProdutosResumido, produto_servico_list_request, produto_servico_list_response) \
+    OP(UpsertProduto, produto_servico_cadastro, produto_servico_status)                     \
+    OP(UpsertProdutosPorLote, produto_servico_lote_request, produto_servico_lote_response)  \
+    OP(AssociarCodIntProduto, produto_servico_cadastro_chave, produto_servico_status)
 ZEFRA_SOAP_INTERFACE(ProdutosCadastroSoap)
 ZEFRA_SOAP_FACTORY(ProdutosCadastroSoap)
 

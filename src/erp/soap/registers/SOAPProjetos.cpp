@@ -4,9 +4,24 @@
 
 namespace zefra::SOAPProjetos {
 
-ZEFRA_SOAP_DEFINE(cadastro)
-ZEFRA_SOAP_DEFINE(projListarRequest)
-ZEFRA_SOAP_DEFINE(projListarResponse)
+// Every class of the service in declaration order: C whose every element is
+// known, I incomplete.
+#define ZEFRA_CLASSES(C, I) \
+    C(projListarRequest)    \
+    C(projListarResponse)   \
+    C(cadastro)             \
+    I(projIncluirRequest)   \
+    I(projIncluirResponse)  \
+    I(projAlterarRequest)   \
+    I(projAlterarResponse)  \
+    I(projUpsertRequest)    \
+    I(projUpsertResponse)   \
+    I(projExcluirRequest)   \
+    I(projExcluirResponse)  \
+    I(projConsultarRequest) \
+    I(projConsultarResponse)
+
+ZEFRA_CLASSES(ZEFRA_SOAP_DEFINE, ZEFRA_SOAP_DEFINE_INCOMPLETE)
 
 const soap::SoapModuleDesc& soapModule() {
     static const soap::SoapModuleDesc module(
@@ -14,15 +29,15 @@ const soap::SoapModuleDesc& soapModule() {
         QStringLiteral("/api/v1/geral/projetos/"), soap::HeaderScheme::Http,
         soap::ActionForm::Placeholder, true,
         {
-            {"IncluirProjeto", "projIncluirRequest", "projIncluirResponse"},
-            {"AlterarProjeto", "projAlterarRequest", "projAlterarResponse"},
-            {"UpsertProjeto", "projUpsertRequest", "projUpsertResponse"},
-            {"ExcluirProjeto", "projExcluirRequest", "projExcluirResponse"},
-            {"ConsultarProjeto", "projConsultarRequest", "projConsultarResponse"},
-            {"ListarProjetos", "projListarRequest", "projListarResponse"},
+            // operation, request, response, and whether it changes ERP data
+            {"IncluirProjeto", "projIncluirRequest", "projIncluirResponse", true},
+            {"AlterarProjeto", "projAlterarRequest", "projAlterarResponse", true},
+            {"UpsertProjeto", "projUpsertRequest", "projUpsertResponse", true},
+            {"ExcluirProjeto", "projExcluirRequest", "projExcluirResponse", true},
+            {"ConsultarProjeto", "projConsultarRequest", "projConsultarResponse", false},
+            {"ListarProjetos", "projListarRequest", "projListarResponse", false},
         },
-        {ZEFRA_SOAP_CLASS_REF(cadastro) ZEFRA_SOAP_CLASS_REF(projListarRequest)
-             ZEFRA_SOAP_CLASS_REF(projListarResponse)});
+        {ZEFRA_CLASSES(ZEFRA_SOAP_CLASS_REF, ZEFRA_SOAP_CLASS_REF)});
     return module;
 }
 

@@ -4,9 +4,24 @@
 
 namespace zefra::SOAPVendedoresCadastro {
 
-ZEFRA_SOAP_DEFINE(cadastro)
-ZEFRA_SOAP_DEFINE(vendListarRequest)
-ZEFRA_SOAP_DEFINE(vendListarResponse)
+// Every class of the service in declaration order: C whose every element is
+// known, I incomplete.
+#define ZEFRA_CLASSES(C, I) \
+    C(vendListarRequest)    \
+    C(vendListarResponse)   \
+    C(cadastro)             \
+    I(vendincluirRequest)   \
+    I(vendIncluirResponse)  \
+    I(vendAlterarRequest)   \
+    I(vendAlterarResponse)  \
+    I(vendUpsertRequest)    \
+    I(vendUpsertResponse)   \
+    I(vendExcluirRequest)   \
+    I(vendExcluirResponse)  \
+    I(vendConsultarRequest) \
+    I(vendConsultarResponse)
+
+ZEFRA_CLASSES(ZEFRA_SOAP_DEFINE, ZEFRA_SOAP_DEFINE_INCOMPLETE)
 
 const soap::SoapModuleDesc& soapModule() {
     static const soap::SoapModuleDesc module(
@@ -14,15 +29,15 @@ const soap::SoapModuleDesc& soapModule() {
         QStringLiteral("/api/v1/geral/vendedores/"), soap::HeaderScheme::Http,
         soap::ActionForm::Placeholder, true,
         {
-            {"IncluirVendedor", "vendincluirRequest", "vendIncluirResponse"},
-            {"AlterarVendedor", "vendAlterarRequest", "vendAlterarResponse"},
-            {"UpsertVendedor", "vendUpsertRequest", "vendUpsertResponse"},
-            {"ExcluirVendedor", "vendExcluirRequest", "vendExcluirResponse"},
-            {"ConsultarVendedor", "vendConsultarRequest", "vendConsultarResponse"},
-            {"ListarVendedores", "vendListarRequest", "vendListarResponse"},
+            // operation, request, response, and whether it changes ERP data
+            {"IncluirVendedor", "vendincluirRequest", "vendIncluirResponse", true},
+            {"AlterarVendedor", "vendAlterarRequest", "vendAlterarResponse", true},
+            {"UpsertVendedor", "vendUpsertRequest", "vendUpsertResponse", true},
+            {"ExcluirVendedor", "vendExcluirRequest", "vendExcluirResponse", true},
+            {"ConsultarVendedor", "vendConsultarRequest", "vendConsultarResponse", false},
+            {"ListarVendedores", "vendListarRequest", "vendListarResponse", false},
         },
-        {ZEFRA_SOAP_CLASS_REF(cadastro) ZEFRA_SOAP_CLASS_REF(vendListarRequest)
-             ZEFRA_SOAP_CLASS_REF(vendListarResponse)});
+        {ZEFRA_CLASSES(ZEFRA_SOAP_CLASS_REF, ZEFRA_SOAP_CLASS_REF)});
     return module;
 }
 

@@ -11,17 +11,6 @@ namespace zefra::SOAPVendedoresCadastro {
 const soap::SoapModuleDesc& soapModule();
 ZEFRA_SOAP_HEADERS()
 
-#define ZEFRA_FIELDS_SOAPVendedoresCadastro_cadastro(F) \
-    F(Int64, Opt, codigo, _)                            \
-    F(Text, Opt, codInt, _)                             \
-    F(Text, Opt, nome, _)                               \
-    F(Text, Opt, inativo, _)                            \
-    F(Text, Opt, email, _)                              \
-    F(Text, Opt, fatura_pedido, _)                      \
-    F(Text, Opt, visualiza_pedido, _)                   \
-    F(Decimal, Opt, comissao, _)
-ZEFRA_SOAP_RECORD(cadastro)
-
 #define ZEFRA_FIELDS_SOAPVendedoresCadastro_vendListarRequest(F) \
     F(Int64, Req, pagina, _)                                     \
     F(Int64, Req, registros_por_pagina, _)                       \
@@ -34,6 +23,17 @@ ZEFRA_SOAP_RECORD(cadastro)
     F(Text, Opt, filtrar_apenas_alteracao, _)
 ZEFRA_SOAP_RECORD(vendListarRequest)
 
+#define ZEFRA_FIELDS_SOAPVendedoresCadastro_cadastro(F) \
+    F(Int64, Opt, codigo, _)                            \
+    F(Text, Opt, codInt, _)                             \
+    F(Text, Opt, nome, _)                               \
+    F(Text, Opt, inativo, _)                            \
+    F(Text, Opt, email, _)                              \
+    F(Text, Opt, fatura_pedido, _)                      \
+    F(Text, Opt, visualiza_pedido, _)                   \
+    F(Decimal, Opt, comissao, _)
+ZEFRA_SOAP_RECORD(cadastro)
+
 #define ZEFRA_FIELDS_SOAPVendedoresCadastro_vendListarResponse(F) \
     F(Int64, Req, pagina, _)                                      \
     F(Int64, Req, total_de_paginas, _)                            \
@@ -42,7 +42,52 @@ ZEFRA_SOAP_RECORD(vendListarRequest)
     F(List, Req, cadastro, cadastro)
 ZEFRA_SOAP_RECORD(vendListarResponse)
 
-#define ZEFRA_OPS_SOAPVendedoresCadastro(OP) \
+// Incomplete: only the elements known without the service's description.
+#define ZEFRA_FIELDS_SOAPVendedoresCadastro_vendincluirRequest(F)
+ZEFRA_SOAP_RECORD(vendincluirRequest)
+
+// Incomplete: only the elements known without the service's description.
+#define ZEFRA_FIELDS_SOAPVendedoresCadastro_vendIncluirResponse(F)
+ZEFRA_SOAP_RECORD(vendIncluirResponse)
+
+// Incomplete: only the elements known without the service's description.
+#define ZEFRA_FIELDS_SOAPVendedoresCadastro_vendAlterarRequest(F)
+ZEFRA_SOAP_RECORD(vendAlterarRequest)
+
+// Incomplete: only the elements known without the service's description.
+#define ZEFRA_FIELDS_SOAPVendedoresCadastro_vendAlterarResponse(F)
+ZEFRA_SOAP_RECORD(vendAlterarResponse)
+
+// Incomplete: only the elements known without the service's description.
+#define ZEFRA_FIELDS_SOAPVendedoresCadastro_vendUpsertRequest(F)
+ZEFRA_SOAP_RECORD(vendUpsertRequest)
+
+// Incomplete: only the elements known without the service's description.
+#define ZEFRA_FIELDS_SOAPVendedoresCadastro_vendUpsertResponse(F)
+ZEFRA_SOAP_RECORD(vendUpsertResponse)
+
+// Incomplete: only the elements known without the service's description.
+#define ZEFRA_FIELDS_SOAPVendedoresCadastro_vendExcluirRequest(F)
+ZEFRA_SOAP_RECORD(vendExcluirRequest)
+
+// Incomplete: only the elements known without the service's description.
+#define ZEFRA_FIELDS_SOAPVendedoresCadastro_vendExcluirResponse(F)
+ZEFRA_SOAP_RECORD(vendExcluirResponse)
+
+// Incomplete: only the elements known without the service's description.
+#define ZEFRA_FIELDS_SOAPVendedoresCadastro_vendConsultarRequest(F)
+ZEFRA_SOAP_RECORD(vendConsultarRequest)
+
+// Incomplete: only the elements known without the service's description.
+#define ZEFRA_FIELDS_SOAPVendedoresCadastro_vendConsultarResponse(F)
+ZEFRA_SOAP_RECORD(vendConsultarResponse)
+
+#define ZEFRA_OPS_SOAPVendedoresCadastro(OP)                           \
+    OP(IncluirVendedor, vendincluirRequest, vendIncluirResponse)       \
+    OP(AlterarVendedor, vendAlterarRequest, vendAlterarResponse)       \
+    OP(UpsertVendedor, vendUpsertRequest, vendUpsertResponse)          \
+    OP(ExcluirVendedor, vendExcluirRequest, vendExcluirResponse)       \
+    OP(ConsultarVendedor, vendConsultarRequest, vendConsultarResponse) \
     OP(ListarVendedores, vendListarRequest, vendListarResponse)
 ZEFRA_SOAP_INTERFACE(VendedoresCadastroSoap)
 ZEFRA_SOAP_FACTORY(VendedoresCadastroSoap)
