@@ -275,11 +275,15 @@ ErpSimulator::ErpSimulator(Options options) : impl_(std::make_unique<Impl>()) {
     std::signal(SIGPIPE, SIG_IGN);
 
     const TestCertificates& certificates = TestCertificates::instance();
-    impl_->server = options.untrustedCertificate
-                        ? std::make_unique<httplib::SSLServer>(certificates.untrustedCertificate(),
-                                                               certificates.untrustedKey())
-                        : std::make_unique<httplib::SSLServer>(certificates.serverCertificate(),
-                                                               certificates.serverKey());
+    if (options.untrustedCertificate)
+        impl_->server = std::make_unique<httplib::SSLServer>(certificates.untrustedCertificate(),
+                                                             certificates.untrustedKey());
+    else if (options.otherHostCertificate)
+        impl_->server = std::make_unique<httplib::SSLServer>(certificates.otherHostCertificate(),
+                                                             certificates.serverKey());
+    else
+        impl_->server = std::make_unique<httplib::SSLServer>(certificates.serverCertificate(),
+                                                             certificates.serverKey());
     if (!impl_->server->is_valid())
         throw std::runtime_error("erpsim: SSL server could not be set up");
     impl_->server->set_keep_alive_max_count(1000);

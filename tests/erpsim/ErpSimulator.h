@@ -83,6 +83,8 @@ public:
     struct Options {
         // Serve a certificate that the test CA did not sign.
         bool untrustedCertificate = false;
+        // Serve a certificate of the test CA issued for another host name.
+        bool otherHostCertificate = false;
         // Answer the JSON API from these fixtures (tests/erpsim/fixtures/json by default).
         QString jsonFixtures;
         // Keep answering JSON calls from the fixtures once a test scripts

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <openssl/x509_vfy.h>
 
 #include "erpsim/ErpSimulator.h"
 #include "erpsim/JsonRoutes.h"
+#include "erpsim/TestCertificates.h"
 #include "platform/http/HttpsPost.h"
 #include "support/TestSupport.h"
 
@@ -10,6 +12,18 @@ using namespace zefra::http;
 using zefra::erpsim::ErpSimulator;
 
 namespace {
+
+// Whether the test CA's chain verifies the certificate (its name aside).
+bool signedByTestCa(X509* certificate) {
+    X509_STORE* store = X509_STORE_new();
+    X509_STORE_load_file(store, ErpSimulator::caFile().toLocal8Bit().constData());
+    X509_STORE_CTX* context = X509_STORE_CTX_new();
+    X509_STORE_CTX_init(context, store, certificate, nullptr);
+    const bool ok = X509_verify_cert(context) == 1;
+    X509_STORE_CTX_free(context);
+    X509_STORE_free(store);
+    return ok;
+}
 
 HttpRequest echoRequest(const ErpSimulator& sim, QByteArray body = "{}") {
     HttpRequest request;
@@ -177,6 +191,15 @@ TEST_F(HttpsPostTest, CertificatesAreAlwaysVerified) {
     HttpRequest request = echoRequest(impostor);
     EXPECT_EQ(failureOf(session, request).failure(), HttpFailure::Certificate);
     EXPECT_EQ(impostor.requestCount(), 0);
+
+    // Signed by the trusted CA, but for another host name: refused too, for the name.
+    const auto& certificates = erpsim::TestCertificates::instance();
+    ASSERT_TRUE(signedByTestCa(certificates.otherHostCertificate()));
+    ErpSimulator elsewhere(ErpSimulator::Options{.otherHostCertificate = true, .jsonFixtures = {}});
+    const HttpError e = failureOf(session, echoRequest(elsewhere));
+    EXPECT_EQ(e.failure(), HttpFailure::Certificate) << e.what();
+    EXPECT_TRUE(e.detail().contains(QStringLiteral("name"))) << e.what();
+    EXPECT_EQ(elsewhere.requestCount(), 0);
 
     // Without the test CA the system's trust store knows nothing of the simulator.
     HttpRequest systemStore = echoRequest(sim_);
