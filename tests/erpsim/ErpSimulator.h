@@ -90,6 +90,11 @@ public:
         // Keep answering JSON calls from the fixtures once a test scripts
         // replies; by default scripting switches them off.
         bool fixturesWithScript = false;
+        // Read request bodies slowly, as a server behind a slow line: after
+        // every 64 KiB this pause (real time), and once, after the first
+        // 64 KiB, this longer stall.
+        int bodyReadPauseMs = 0;
+        int bodyReadStallMs = 0;
     };
     ErpSimulator();
     explicit ErpSimulator(Options options);

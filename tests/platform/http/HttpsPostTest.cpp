@@ -185,6 +185,36 @@ TEST_F(HttpsPostTest, ASlowReplyWithinTheTimeoutArrives) {
     EXPECT_EQ(session.post(request).body, "{\"ok\":1}");
 }
 
+TEST_F(HttpsPostTest, TheSendTimeoutIsTheLongestPauseNotTheWholeUpload) {
+    // 6 MiB, more than the kernel's buffers take at once, read by the server
+    // at 64 KiB every 16 ms: a second and a half on the way, never a pause
+    // near the 200 ms allowed.
+    const QByteArray body(6 * 1024 * 1024, 'x');
+    auto upload = [&](const ErpSimulator& server) {
+        HttpRequest request = echoRequest(server, body);
+        request.timeouts.send = std::chrono::milliseconds(200);
+        return request;
+    };
+    ErpSimulator slowLine(ErpSimulator::Options{.jsonFixtures = {}, .bodyReadPauseMs = 16});
+    slowLine.addHandler("/eco/", [](const erpsim::RecordedRequest& r) {
+        return std::optional(erpsim::jsonReply(QByteArray::number(r.body.size()), 201));
+    });
+    HttpsSession session;
+    const auto start = std::chrono::steady_clock::now();
+    const HttpResponse response = session.post(upload(slowLine));
+    EXPECT_GT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(600))
+        << "the upload was too fast to show anything";
+    EXPECT_EQ(response.status, 201);
+    EXPECT_EQ(response.body, QByteArray::number(body.size()));
+
+    // A true pause longer than allowed still fails, as a send time-out.
+    ErpSimulator stalled(ErpSimulator::Options{.jsonFixtures = {}, .bodyReadStallMs = 1500});
+    const HttpError e = failureOf(session, upload(stalled));
+    EXPECT_EQ(e.failure(), HttpFailure::Timeout) << e.what();
+    EXPECT_EQ(e.phase(), HttpPhase::Sending);
+    EXPECT_EQ(e.detail(), QStringLiteral("send timed out"));
+}
+
 TEST_F(HttpsPostTest, CertificatesAreAlwaysVerified) {
     HttpsSession session;
     ErpSimulator impostor(ErpSimulator::Options{.untrustedCertificate = true, .jsonFixtures = {}});
