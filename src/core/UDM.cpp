@@ -83,6 +83,25 @@ void writeFirstRunDefaults(const QString& config) {
     put("MYSQL", "PASSWORD", QString());
 }
 
+// A "Config.INI" that is not text (a damaged disk, another file saved under
+// its name) is kept aside under a new name, so the program can start from the
+// defaults without writing over what it held.
+void setAsideUnlessText(const QString& config) {
+    if (IniFile(config).isText()) return;
+    QString aside = config + QStringLiteral(".invalido");
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = config + QStringLiteral(".invalido%1").arg(n);
+    if (QFile::rename(config, aside))
+        ShowMessage(
+            QStringLiteral("O arquivo \"%1\" não é um arquivo de texto. Ele foi guardado como "
+                           "\"%2\" e o Zefra começa com as configurações padrão.")
+                .arg(QDir::toNativeSeparators(config), QDir::toNativeSeparators(aside)));
+    else
+        ShowMessage(QStringLiteral("O arquivo \"%1\" não é um arquivo de texto e não pôde ser "
+                                   "renomeado; nada foi gravado nele.")
+                        .arg(QDir::toNativeSeparators(config)));
+}
+
 TClientDataSet* newDataSet(QObject* owner, const char* name) {
     auto* ds = new TClientDataSet(owner);
     ds->setObjectName(QString::fromLatin1(name));
@@ -202,6 +221,7 @@ void TDM::DataModuleCreate() {
 
 void TDM::PConnectDB() {
     const QString config = configFileName();
+    setAsideUnlessText(config);
     QString kind = fLerINI(config, QStringLiteral("DB"), QStringLiteral("TIPO_DB"));
     try {
         writeHostGator(config);

@@ -115,6 +115,27 @@ TEST_F(DataModule, BlankKindRewritesTheDefaultsOverEditedSections) {
     EXPECT_TRUE(QFileInfo::exists(folder.file("ZFdados.dat")));
 }
 
+TEST_F(DataModule, AConfigFileThatIsNotTextIsKeptAsideAndTheDefaultsWritten) {
+    const char bytes[] = "\x00\x01\xFF[DB]\r\nTIPO_DB=MYSQL\r\n\x00\x00\x7F";
+    const QByteArray binary(bytes, sizeof bytes - 1);
+    writeFile(config(), binary);
+    writeFile(config() + ".invalido", "um guardado antes");
+    dm.DataModuleCreate();
+    // Kept aside, under a name that takes nothing over.
+    EXPECT_EQ(zefra::test::readFile(config() + ".invalido2"), binary);
+    EXPECT_EQ(zefra::test::readFile(config() + ".invalido"), "um guardado antes");
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.lastMessage().contains(QString::fromUtf8("não é um arquivo de texto")))
+        << dialogs.lastMessage().toStdString();
+    EXPECT_TRUE(dialogs.lastMessage().contains("Config.INI.invalido2"))
+        << dialogs.lastMessage().toStdString();
+    // A fresh file with the defaults, and the program connected.
+    EXPECT_EQ(ini("DB", "TIPO_DB"), "SQLITE");
+    EXPECT_EQ(ini("MYSQL", "USER"), "xyz_root");
+    EXPECT_TRUE(IniFile(config()).isText());
+    EXPECT_TRUE(dm.ZConnect->Connected());
+}
+
 TEST_F(DataModule, AKindInLowerCaseConnectsNothing) {
     writeFile(config(), "[DB]\r\nTIPO_DB=sqlite\r\n[SQLITE]\r\nDATABASE=ZFdados.dat\r\n");
     dm.DataModuleCreate();
