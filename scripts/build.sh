@@ -8,7 +8,7 @@ build="${ZEFRA_BUILD_DIR:-$root/build}"
 if [ ! -f "$build/build.ninja" ]; then
     extra=()
     if [ "${ZEFRA_SANITIZE:-0}" = 1 ]; then
-        flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+        flags="-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer"
         extra=(-DCMAKE_BUILD_TYPE=Debug -DZEFRA_BUILD_BENCH=OFF
                "-DCMAKE_CXX_FLAGS=$flags -O1" "-DCMAKE_C_FLAGS=$flags -O1"
                "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined")
