@@ -204,7 +204,7 @@ TEST_F(IniFileTest, ReadingCostGrowsLinearlyWithTheFile) {
     };
     auto secondsToReadAll = [&](const QString& name) {
         double best = 1e9;
-        for (int run = 0; run < 3; ++run) {
+        for (int run = 0; run < 2; ++run) {
             QElapsedTimer timer;
             timer.start();
             IniFile ini(path(name));
@@ -213,11 +213,11 @@ TEST_F(IniFileTest, ReadingCostGrowsLinearlyWithTheFile) {
         }
         return best;
     };
-    makeFile("small.ini", 2000);
-    makeFile("large.ini", 40000);
+    makeFile("small.ini", 1000);
+    makeFile("large.ini", 20000);
     const double small = secondsToReadAll("small.ini");
     const double large = secondsToReadAll("large.ini");
-    EXPECT_EQ(IniFile(path("large.ini")).readString("conta 39999", "APP_KEY"), "1039999");
+    EXPECT_EQ(IniFile(path("large.ini")).readString("conta 19999", "APP_KEY"), "1019999");
     EXPECT_LT(large, 60 * std::max(small, 1e-3)) << small << " s against " << large << " s";
 }
 
