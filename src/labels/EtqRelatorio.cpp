@@ -41,19 +41,20 @@ void preenchimento(ViewBase& view, const TItemEtq& item) {
     if (item.CorFundo >= 0) view.fill = CorParaQColor(item.CorFundo);
 }
 
-// Everything a report run shares between its items.
-struct Contexto {
-    Report& relatorio;
-    MasterDataBand& banda;
-    const TLayoutEtq& layout;
-    QString fonte;
-    std::shared_ptr<EtqCacheImagens> imagens = std::make_shared<EtqCacheImagens>();
-};
+void posiciona(ViewBase& view, const TItemEtq& item, Millimetres calibX, Millimetres calibY) {
+    view.rect = QRectF(EtqUnidades(item.X + calibX), EtqUnidades(item.Y + calibY),
+                       EtqUnidades(item.L), EtqUnidades(item.A));
+}
 
-void criaTexto(Contexto& ctx, const TItemEtq& item, const QString& nome) {
+double fatorDe(const EtqContextoView& ctx, const TItemEtq& item) {
+    return ctx.fator ? ctx.fator(item.Fonte, item.Negrito)
+                     : EtqFatorLargura(item.Fonte, item.Negrito);
+}
+
+BandObject criaTexto(const TItemEtq& item, const QString& nome, const EtqContextoView& ctx) {
     TextView v;
     v.name = nome;
-    Posiciona(v, item, ctx.layout);
+    posiciona(v, item, ctx.calibX, ctx.calibY);
     v.font.family = item.Fonte;
     v.font.sizePt = item.Tamanho.pt();
     v.font.colour = corOuPreto(item.CorFonte);
@@ -67,8 +68,7 @@ void criaTexto(Contexto& ctx, const TItemEtq& item, const QString& nome) {
     v.rotation = item.Rotacao;
 
     double fator = kFatorPadrao;
-    if (item.ReduzFonte && item.Tipo != tiRetangulo)
-        fator = EtqFatorLargura(item.Fonte, item.Negrito);
+    if (item.ReduzFonte && item.Tipo != tiRetangulo) fator = fatorDe(ctx, item);
     const auto [largura, altura] = caixaTexto(item);
     QList<BeforePrint> ganchos;
 
@@ -76,17 +76,27 @@ void criaTexto(Contexto& ctx, const TItemEtq& item, const QString& nome) {
         const QString prefixo = SemColchetes(item.Prefixo);
         const QString sufixo = SemColchetes(item.Sufixo);
         const FieldRef campo{ctx.fonte, item.Campo.trimmed()};
-        v.parts.clear();
-        if (!prefixo.isEmpty()) v.parts.append(TextPart::text(prefixo));
-        if (!campo.field.isEmpty()) v.parts.append(TextPart::value(campo.dataSource, campo.field));
-        if (!sufixo.isEmpty()) v.parts.append(TextPart::text(sufixo));
         v.format = EtqFormato(item.Formato);
-        if (item.ReduzFonte) {
-            int extra = int(prefixo.size() + sufixo.size());
-            if (v.format.kind == DisplayFormat::Numeric)
-                extra += 3;  // separators and currency sign
-            ganchos.append(
-                EtqReducao(campo, extra, fator, largura, altura, item.Tamanho.pt(), item.Quebra));
+        int extra = int(prefixo.size() + sufixo.size());
+        if (v.format.kind == DisplayFormat::Numeric) extra += 3;  // separators and currency sign
+        if (ctx.previa) {
+            // The preview's text stands where the field would; it shrinks
+            // as the print shrinks a value of the same length.
+            const EtqPreviaCampo previa = ctx.previa(item);
+            v.setText(previa.texto);
+            if (item.ReduzFonte)
+                v.font.sizePt = std::trunc(EtqFonteQueCabe(fator, largura, altura,
+                                                           extra + int(previa.valor.size()),
+                                                           item.Tamanho.pt(), item.Quebra));
+        } else {
+            v.parts.clear();
+            if (!prefixo.isEmpty()) v.parts.append(TextPart::text(prefixo));
+            if (!campo.field.isEmpty())
+                v.parts.append(TextPart::value(campo.dataSource, campo.field));
+            if (!sufixo.isEmpty()) v.parts.append(TextPart::text(sufixo));
+            if (item.ReduzFonte)
+                ganchos.append(EtqReducao(campo, extra, fator, largura, altura, item.Tamanho.pt(),
+                                          item.Quebra));
         }
     } else if (item.Tipo == tiTexto) {
         v.setText(item.Texto);  // brackets print as typed: never an expression
@@ -96,15 +106,13 @@ void criaTexto(Contexto& ctx, const TItemEtq& item, const QString& nome) {
     }
     if (item.Tipo == tiRetangulo || item.Borda)
         v.frame = Frame::all(espessura(item), corOuPreto(item.CorFonte));
-
-    ctx.banda.add(std::move(v));
-    ctx.banda.last().beforePrint += ganchos;
+    return BandObject{ReportView(std::move(v)), ganchos};
 }
 
-void criaBarras(Contexto& ctx, const TItemEtq& item, const QString& nome) {
+BandObject criaBarras(const TItemEtq& item, const QString& nome, const EtqContextoView& ctx) {
     BarcodeView v;
     v.name = nome;
-    Posiciona(v, item, ctx.layout);
+    posiciona(v, item, ctx.calibX, ctx.calibY);
     v.type = EtqTipoBarras(item.TipoBarras);
     v.showText = item.MostraTexto;
     v.rotation = item.Rotacao;
@@ -113,55 +121,60 @@ void criaBarras(Contexto& ctx, const TItemEtq& item, const QString& nome) {
         v.field = FieldRef{ctx.fonte, item.Campo.trimmed()};
     else
         v.text = item.Texto;
-    ctx.banda.add(std::move(v));
+    return BandObject{ReportView(std::move(v)), {}};
 }
 
-void criaQR(Contexto& ctx, const TItemEtq& item, const QString& nome) {
+BandObject criaQR(const TItemEtq& item, const QString& nome, const EtqContextoView& ctx) {
     BarcodeView v;
     v.name = nome;
-    Posiciona(v, item, ctx.layout);
+    posiciona(v, item, ctx.calibX, ctx.calibY);
     ConfiguraQR(v);
     v.showText = false;
     preenchimento(v, item);
     const bool campo = !item.Campo.trimmed().isEmpty();
     if (!campo) v.text = item.Texto;  // fixed text gets no prefix or suffix
-    ctx.banda.add(std::move(v));
+    BandObject objeto{ReportView(std::move(v)), {}};
     if (campo)
-        ctx.banda.last().beforePrint.append(
+        objeto.beforePrint.append(
             EtqTextoQR(FieldRef{ctx.fonte, item.Campo.trimmed()}, item.Prefixo, item.Sufixo));
+    return objeto;
 }
 
-void criaImagem(Contexto& ctx, const TItemEtq& item, const QString& nome) {
+QImage leImagem(const QString& arquivo) {
+    if (arquivo.isEmpty() || !QFileInfo(arquivo).isFile()) return QImage();
+    QImageReader reader(arquivo);  // a bad file leaves the picture empty
+    reader.setAutoTransform(true);
+    return reader.read();
+}
+
+BandObject criaImagem(const TItemEtq& item, const QString& nome, const EtqContextoView& ctx) {
     PictureView v;
     v.name = nome;
-    Posiciona(v, item, ctx.layout);
+    posiciona(v, item, ctx.calibX, ctx.calibY);
     v.stretch = v.keepAspect = v.center = true;
     preenchimento(v, item);
     const bool campo = !item.Campo.trimmed().isEmpty();
-    if (!campo && !item.Arquivo.isEmpty() && QFileInfo(item.Arquivo).isFile()) {
-        QImageReader reader(item.Arquivo);  // travels inside the report; a bad file leaves it empty
-        reader.setAutoTransform(true);
-        v.picture = reader.read();
-    }
-    ctx.banda.add(std::move(v));
+    if (!campo)  // the picture travels inside the report
+        v.picture = ctx.imagem ? ctx.imagem(item.Arquivo) : leImagem(item.Arquivo);
+    BandObject objeto{ReportView(std::move(v)), {}};
     if (campo)
-        ctx.banda.last().beforePrint.append(
+        objeto.beforePrint.append(
             EtqImagemDoCampo(FieldRef{ctx.fonte, item.Campo.trimmed()}, ctx.imagens));
+    return objeto;
 }
 
-void criaLinha(Contexto& ctx, const TItemEtq& item, const QString& nome) {
+BandObject criaLinha(const TItemEtq& item, const QString& nome, const EtqContextoView& ctx) {
     LineView v;
     v.name = nome;
-    const TLayoutEtq& l = ctx.layout;
     if (item.L >= item.A)  // horizontal through the middle of the box
-        v.rect = QRectF(EtqUnidades(item.X + l.CalibX), EtqUnidades(item.Y + item.A / 2 + l.CalibY),
-                        EtqUnidades(item.L), 0);
+        v.rect = QRectF(EtqUnidades(item.X + ctx.calibX),
+                        EtqUnidades(item.Y + item.A / 2 + ctx.calibY), EtqUnidades(item.L), 0);
     else
-        v.rect = QRectF(EtqUnidades(item.X + item.L / 2 + l.CalibX), EtqUnidades(item.Y + l.CalibY),
-                        0, EtqUnidades(item.A));
+        v.rect = QRectF(EtqUnidades(item.X + item.L / 2 + ctx.calibX),
+                        EtqUnidades(item.Y + ctx.calibY), 0, EtqUnidades(item.A));
     v.width = espessura(item);
     v.colour = corOuPreto(item.CorFonte);
-    ctx.banda.add(std::move(v));
+    return BandObject{ReportView(std::move(v)), {}};
 }
 
 }  // namespace
@@ -224,8 +237,7 @@ MasterDataBand& EtqCriaPagina(Report& relatorio, ReportDataSource* fonte,
 }
 
 void Posiciona(ViewBase& view, const TItemEtq& item, const TLayoutEtq& layout) {
-    view.rect = QRectF(EtqUnidades(item.X + layout.CalibX), EtqUnidades(item.Y + layout.CalibY),
-                       EtqUnidades(item.L), EtqUnidades(item.A));
+    posiciona(view, item, layout.CalibX, layout.CalibY);
 }
 
 void ConfiguraQR(BarcodeView& view) {
@@ -233,6 +245,34 @@ void ConfiguraQR(BarcodeView& view) {
         throw EReportError(
             QStringLiteral("Este FastReport não reconhece o tipo QR Code (veja ConfiguraQR)."));
     view.type = BarcodeType::QRCode;
+}
+
+BandObject EtqMontaView(const TItemEtq& item, const QString& nome, const EtqContextoView& ctx) {
+    BandObject objeto;
+    switch (item.Tipo) {
+        case tiCampo:
+        case tiTexto:
+        case tiRetangulo:
+            objeto = criaTexto(item, nome, ctx);
+            break;
+        case tiBarras:
+            objeto = criaBarras(item, nome, ctx);
+            break;
+        case tiQRCode:
+            objeto = criaQR(item, nome, ctx);
+            break;
+        case tiImagem:
+            objeto = criaImagem(item, nome, ctx);
+            break;
+        case tiLinha:
+            objeto = criaLinha(item, nome, ctx);
+            break;
+    }
+    // The print condition is decided last, after the content.
+    if (item.CondTipo != ctSempre && !item.CondCampo.trimmed().isEmpty())
+        objeto.beforePrint.append(
+            EtqCondicao(FieldRef{ctx.fonte, item.CondCampo.trimmed()}, item.CondTipo));
+    return objeto;
 }
 
 bool EtqGeraRelatorio(Report* relatorio, ReportDataSource* fonte, const TLayoutEtq& layout,
@@ -243,34 +283,13 @@ bool EtqGeraRelatorio(Report* relatorio, ReportDataSource* fonte, const TLayoutE
         return false;
     }
     MasterDataBand& banda = EtqCriaPagina(*relatorio, fonte, layout);
-    Contexto ctx{*relatorio, banda, layout, EtqNomeFonte(fonte)};
-    for (int i = 0; i < layout.Itens.size(); ++i) {
-        const TItemEtq& item = layout.Itens[i];
-        const QString nome = QStringLiteral("Etq") + QString::number(i);
-        switch (item.Tipo) {
-            case tiCampo:
-            case tiTexto:
-            case tiRetangulo:
-                criaTexto(ctx, item, nome);
-                break;
-            case tiBarras:
-                criaBarras(ctx, item, nome);
-                break;
-            case tiQRCode:
-                criaQR(ctx, item, nome);
-                break;
-            case tiImagem:
-                criaImagem(ctx, item, nome);
-                break;
-            case tiLinha:
-                criaLinha(ctx, item, nome);
-                break;
-        }
-        // The print condition is decided last, after the content.
-        if (item.CondTipo != ctSempre && !item.CondCampo.trimmed().isEmpty())
-            banda.last().beforePrint.append(
-                EtqCondicao(FieldRef{ctx.fonte, item.CondCampo.trimmed()}, item.CondTipo));
-    }
+    EtqContextoView ctx;
+    ctx.fonte = EtqNomeFonte(fonte);
+    ctx.calibX = layout.CalibX;
+    ctx.calibY = layout.CalibY;
+    for (int i = 0; i < layout.Itens.size(); ++i)
+        banda.objects.push_back(
+            EtqMontaView(layout.Itens[i], QStringLiteral("Etq") + QString::number(i), ctx));
     return true;
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QString>
+#include <functional>
+#include <memory>
 
+#include "labels/EtqDecisoes.h"
 #include "labels/LayoutEtq.h"
 #include "platform/report/ReportModel.h"
 
@@ -39,6 +43,36 @@ report::MasterDataBand& EtqCriaPagina(report::Report& relatorio, report::ReportD
 
 // Places a view at its item's position, calibration offsets added.
 void Posiciona(report::ViewBase& view, const TItemEtq& item, const TLayoutEtq& layout);
+
+// What a field item shows in the layout editor's preview in place of its field.
+struct EtqPreviaCampo {
+    QString texto;  // prefix, preview value and suffix, as shown
+    QString valor;  // the raw value, whose length shrink-to-fit counts as the print does
+};
+
+// How items become views. The report gives field references and the layout's
+// calibration offsets; the layout editor's canvas gives preview texts and no
+// offsets, so that it draws the very views the print draws.
+struct EtqContextoView {
+    QString fonte = QStringLiteral("frxDBPRINT");  // data source name in field references
+    Millimetres calibX;                            // added to every position
+    Millimetres calibY;
+    // When set, a field item shows this text in place of its field.
+    std::function<EtqPreviaCampo(const TItemEtq&)> previa;
+    // Width factor of a typeface for shrink-to-fit; EtqFatorLargura when empty.
+    std::function<double(const QString& fonte, bool negrito)> fator;
+    // The picture of a fixed picture file; read from the file when empty.
+    std::function<QImage(const QString& arquivo)> imagem;
+    // Pictures read by field-bound picture views during one print run.
+    std::shared_ptr<EtqCacheImagens> imagens = std::make_shared<EtqCacheImagens>();
+};
+
+// The view of one item, named `nome`, with its per-label hooks: content
+// first, the print condition last. The report and the editor's canvas both
+// build their views here. Throws EReportError for a QR code when the barcode
+// library has none.
+report::BandObject EtqMontaView(const TItemEtq& item, const QString& nome,
+                                const EtqContextoView& ctx);
 
 // Makes the view a QR code; throws EReportError when the barcode library
 // has no QR code.

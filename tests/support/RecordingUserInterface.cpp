@@ -4,7 +4,7 @@ namespace zefra {
 
 MsgResult RecordingUserInterface::message(const QString& text, const QString& caption, MsgKind kind,
                                           MsgButtons buttons) {
-    Entry e{Entry::Message, text, caption, kind, buttons, {}};
+    Entry e{Entry::Message, text, caption, kind, buttons, {}, {}};
     entries_.push_back(e);
     if (onMessage) {
         MsgResult r = onMessage(e);
@@ -23,7 +23,7 @@ MsgResult RecordingUserInterface::message(const QString& text, const QString& ca
 
 std::optional<QString> RecordingUserInterface::input(const QString& caption, const QString& prompt,
                                                      const QString& value, bool masked) {
-    Entry e{Entry::Input, prompt, caption, MsgKind::None, masked ? 1u : 0u, {}};
+    Entry e{Entry::Input, prompt, caption, MsgKind::None, masked ? 1u : 0u, {}, {}};
     e.request.fileName = value;
     entries_.push_back(e);
     if (inputAnswers.empty()) return std::nullopt;
@@ -35,7 +35,7 @@ std::optional<QString> RecordingUserInterface::input(const QString& caption, con
 }
 
 QStringList RecordingUserInterface::openFiles(const FileDialogRequest& request) {
-    entries_.push_back({Entry::OpenFiles, request.title, QString(), MsgKind::None, 0, request});
+    entries_.push_back({Entry::OpenFiles, request.title, QString(), MsgKind::None, 0, request, {}});
     if (fileAnswers.empty()) return {};
     QStringList r = fileAnswers.front();
     fileAnswers.pop_front();
@@ -43,7 +43,7 @@ QStringList RecordingUserInterface::openFiles(const FileDialogRequest& request) 
 }
 
 QString RecordingUserInterface::saveFile(const FileDialogRequest& request) {
-    entries_.push_back({Entry::SaveFile, request.title, QString(), MsgKind::None, 0, request});
+    entries_.push_back({Entry::SaveFile, request.title, QString(), MsgKind::None, 0, request, {}});
     if (fileAnswers.empty()) return {};
     QStringList r = fileAnswers.front();
     fileAnswers.pop_front();
@@ -51,12 +51,21 @@ QString RecordingUserInterface::saveFile(const FileDialogRequest& request) {
 }
 
 QString RecordingUserInterface::selectFolder(const QString& caption, const QString& start) {
-    Entry e{Entry::SelectFolder, caption, QString(), MsgKind::None, 0, {}};
+    Entry e{Entry::SelectFolder, caption, QString(), MsgKind::None, 0, {}, {}};
     e.request.initialDir = start;
     entries_.push_back(e);
     if (folderAnswers.empty()) return {};
     QString r = folderAnswers.front();
     folderAnswers.pop_front();
+    return r;
+}
+
+std::optional<Rgb> RecordingUserInterface::chooseColour(Rgb initial, const QString& caption) {
+    Entry e{Entry::Colour, caption, caption, MsgKind::None, 0, {}, initial};
+    entries_.push_back(e);
+    if (colourAnswers.empty()) return std::nullopt;
+    std::optional<Rgb> r = colourAnswers.front();
+    colourAnswers.pop_front();
     return r;
 }
 

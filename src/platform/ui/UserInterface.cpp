@@ -21,6 +21,7 @@ public:
     QStringList openFiles(const FileDialogRequest&) override { return {}; }
     QString saveFile(const FileDialogRequest&) override { return {}; }
     QString selectFolder(const QString&, const QString&) override { return {}; }
+    std::optional<Rgb> chooseColour(Rgb, const QString&) override { return std::nullopt; }
 };
 
 UserInterface* current = nullptr;
@@ -95,6 +96,9 @@ QString OpenFile(const FileDialogRequest& request) {
 }
 QString SaveFile(const FileDialogRequest& request) {
     return ui().saveFile(request);
+}
+std::optional<Rgb> ChooseColour(Rgb initial, const QString& caption) {
+    return ui().chooseColour(initial, caption);
 }
 
 QString toQtFilter(const QString& filter) {

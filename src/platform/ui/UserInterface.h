@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <optional>
 
 namespace zefra {
@@ -21,6 +22,9 @@ enum MsgButton : unsigned {
     MsgIgnore = 1u << 6,
 };
 using MsgButtons = unsigned;
+
+// A colour as the colour dialog takes and gives it: 0xRRGGBB.
+using Rgb = std::uint32_t;
 
 struct FileDialogRequest {
     QString title;
@@ -48,6 +52,9 @@ public:
     // The file chosen; empty when cancelled.
     virtual QString saveFile(const FileDialogRequest& request) = 0;
     virtual QString selectFolder(const QString& caption, const QString& start) = 0;
+    // The colour chosen in the colour dialog opened on `initial`; nothing when
+    // the user cancelled.
+    virtual std::optional<Rgb> chooseColour(Rgb initial, const QString& caption) = 0;
 };
 
 // The implementation in force: the one installed, or else one that shows
@@ -73,6 +80,8 @@ QString InputBox(const QString& caption, const QString& prompt, const QString& v
 bool InputQuery(const QString& caption, const QString& prompt, QString& value, bool masked = false);
 QString OpenFile(const FileDialogRequest& request);
 QString SaveFile(const FileDialogRequest& request);
+// The colour chosen, or nothing when cancelled.
+std::optional<Rgb> ChooseColour(Rgb initial, const QString& caption = QString());
 
 // Turns "Desc|*.a;*.b|Todos|*.*" into the desktop's "Desc (*.a *.b);;Todos (*)".
 QString toQtFilter(const QString& filter);

@@ -1,6 +1,7 @@
 #include "platform/ui/desktop/DesktopUserInterface.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -108,6 +109,12 @@ QString DesktopUserInterface::saveFile(const FileDialogRequest& r) {
 
 QString DesktopUserInterface::selectFolder(const QString& caption, const QString& start) {
     return QFileDialog::getExistingDirectory(parentWindow(), caption, start);
+}
+
+std::optional<Rgb> DesktopUserInterface::chooseColour(Rgb initial, const QString& caption) {
+    const QColor chosen = QColorDialog::getColor(QColor::fromRgb(initial), parentWindow(), caption);
+    if (!chosen.isValid()) return std::nullopt;
+    return chosen.toRgb().rgb() & 0xFFFFFFu;  // system colours resolved
 }
 
 void useDesktopUserInterface() {

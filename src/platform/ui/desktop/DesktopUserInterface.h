@@ -14,6 +14,7 @@ public:
     QStringList openFiles(const FileDialogRequest& request) override;
     QString saveFile(const FileDialogRequest& request) override;
     QString selectFolder(const QString& caption, const QString& start) override;
+    std::optional<Rgb> chooseColour(Rgb initial, const QString& caption) override;
 };
 
 // Installs the desktop dialogs for the rest of the program's run.
