@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/regional/Regional.h"
+#include "support/FakeClock.h"
 
 using namespace zefra;
 
@@ -21,10 +22,19 @@ TEST(Conversions, NumbersFollowTheRegionalSettings) {
         const char* text;
         std::optional<qint64> raw;
     } cases[] = {
-        {"1,5", 15000},   {" 1,5 ", 15000}, {"-0,0001", -1},     {"1.5", std::nullopt},
-        {"1.234,56", std::nullopt},        {"", std::nullopt},  {"abc", std::nullopt},
-        {"12", 120000},   {"+3,", 30000},   {",25", 2500},       {"1,23456", 12346},
-        {"1,00005", 10000}, {"1,00015", 10002},
+        {"1,5", 15000},
+        {" 1,5 ", 15000},
+        {"-0,0001", -1},
+        {"1.5", std::nullopt},
+        {"1.234,56", std::nullopt},
+        {"", std::nullopt},
+        {"abc", std::nullopt},
+        {"12", 120000},
+        {"+3,", 30000},
+        {",25", 2500},
+        {"1,23456", 12346},
+        {"1,00005", 10000},
+        {"1,00015", 10002},
     };
     for (const Case& c : cases) {
         auto v = TryStrToCurr(QString::fromUtf8(c.text));
@@ -61,16 +71,24 @@ TEST(Conversions, FormatsNumbers) {
         double value;
         const char* expected;
     } cases[] = {
-        {"#,##0.00", 1234.5, "1.234,50"},   {"#,##0.00", -1234567.891, "-1.234.567,89"},
-        {"0.00", 2.675, "2,68"},            {"0.##", 2.5, "2,5"},
-        {"0.##", 2, "2"},                   {"000", 7, "007"},
-        {"#", 0, ""},                       {"0", 0.5, "1"},
-        {"R$ #,##0.00", 10, "R$ 10,00"},    {"0.000", 1.0005, "1,001"},
-        {"#,##0.00;(#,##0.00)", -5, "(5,00)"}, {"0.00;;'zero'", 0, "zero"},
-        {"0.00", -0.001, "0,00"},           {"#,##0", 999999, "999.999"},
+        {"#,##0.00", 1234.5, "1.234,50"},
+        {"#,##0.00", -1234567.891, "-1.234.567,89"},
+        {"0.00", 2.675, "2,68"},
+        {"0.##", 2.5, "2,5"},
+        {"0.##", 2, "2"},
+        {"000", 7, "007"},
+        {"#", 0, ""},
+        {"0", 0.5, "1"},
+        {"R$ #,##0.00", 10, "R$ 10,00"},
+        {"0.000", 1.0005, "1,001"},
+        {"#,##0.00;(#,##0.00)", -5, "(5,00)"},
+        {"0.00;;'zero'", 0, "zero"},
+        {"0.00", -0.001, "0,00"},
+        {"#,##0", 999999, "999.999"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FormatFloat(QString::fromUtf8(c.pattern), c.value), QString::fromUtf8(c.expected)) << c.pattern;
+        EXPECT_EQ(FormatFloat(QString::fromUtf8(c.pattern), c.value), QString::fromUtf8(c.expected))
+            << c.pattern;
     EXPECT_EQ(FormatCurr("#,##0.00", Currency::fromRaw(12345000)), "1.234,50");
 }
 
@@ -79,6 +97,21 @@ TEST(Conversions, DatesFollowTheShortDateFormat) {
     EXPECT_EQ(StrToDate("05/03/2024"), QDate(2024, 3, 5));
     EXPECT_EQ(StrToDate("5/3/24"), QDate(2024, 3, 5));
     EXPECT_EQ(StrToDate("1/1/80"), QDate(1980, 1, 1));
+    {
+        // Two digits fall within 50 years of today: typed in 2026, "76" is
+        // 1976, the window's first year, and "75" is 2075.
+        FakeClock clock(QDateTime(QDate(2026, 6, 15), QTime(10, 0)));
+        ScopedClock pinned(clock);
+        struct Case {
+            const char* text;
+            QDate date;
+        } cases[] = {
+            {"1/1/76", QDate(1976, 1, 1)}, {"31/12/75", QDate(2075, 12, 31)},
+            {"5/3/26", QDate(2026, 3, 5)}, {"5/3/0076", QDate(76, 3, 5)},
+            {"5/3", QDate(2026, 3, 5)},
+        };
+        for (const Case& c : cases) EXPECT_EQ(StrToDate(c.text), c.date) << c.text;
+    }
     EXPECT_FALSE(TryStrToDate("31/02/2024").has_value());
     EXPECT_FALSE(TryStrToDate("2024-03-05").has_value());
     EXPECT_FALSE(TryStrToDate("").has_value());
