@@ -54,22 +54,24 @@ QString inProgramFolder(const QString& name) {
 }
 
 // Placeholders for the remote database section no routine uses; the section
-// is rewritten with them at every connect.
+// is rewritten with them at every connect, in one rewrite of the file under
+// one key derivation.
 void writeHostGator(const QString& config) {
-    fGravarINI(config, QStringLiteral("HOSTGATOR"), QStringLiteral("HOSTNAME"),
-               fCriptografia(QStringLiteral("C"), QStringLiteral("mysql.exemplo.com.br")));
-    fGravarINI(config, QStringLiteral("HOSTGATOR"), QStringLiteral("DATABASE"),
-               fCriptografia(QStringLiteral("C"), QStringLiteral("zefra")));
-    fGravarINI(config, QStringLiteral("HOSTGATOR"), QStringLiteral("USER"),
-               fCriptografia(QStringLiteral("C"), QStringLiteral("zefra")));
-    fGravarINI(config, QStringLiteral("HOSTGATOR"), QStringLiteral("PASSWORD"),
-               fCriptografia(QStringLiteral("C"), QString()));
-    fGravarINI(config, QStringLiteral("HOSTGATOR"), QStringLiteral("PORT"), QStringLiteral("3306"));
+    const QStringList plain = {QStringLiteral("mysql.exemplo.com.br"), QStringLiteral("zefra"),
+                               QStringLiteral("zefra"), QString()};
+    const QStringList cipher = fCriptografarLote(plain);
+    const QString section = QStringLiteral("HOSTGATOR");
+    IniFile(config).writeStrings({{section, QStringLiteral("HOSTNAME"), cipher[0]},
+                                  {section, QStringLiteral("DATABASE"), cipher[1]},
+                                  {section, QStringLiteral("USER"), cipher[2]},
+                                  {section, QStringLiteral("PASSWORD"), cipher[3]},
+                                  {section, QStringLiteral("PORT"), QStringLiteral("3306")}});
 }
 
 void writeFirstRunDefaults(const QString& config) {
+    std::vector<IniValue> values;
     auto put = [&](const char* section, const char* key, const QString& value) {
-        fGravarINI(config, QString::fromLatin1(section), QString::fromLatin1(key), value);
+        values.push_back({QString::fromLatin1(section), QString::fromLatin1(key), value});
     };
     put("DB", "TIPO_DB", QStringLiteral("SQLITE"));
     put("SQLITE", "DATABASE", QStringLiteral("ZFdados.dat"));
@@ -81,6 +83,7 @@ void writeFirstRunDefaults(const QString& config) {
     put("MYSQL", "PORT", QStringLiteral("3306"));
     put("MYSQL", "USER", QStringLiteral("xyz_root"));
     put("MYSQL", "PASSWORD", QString());
+    IniFile(config).writeStrings(values);
 }
 
 // A "Config.INI" that is not text (a damaged disk, another file saved under
