@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "platform/regional/Regional.h"
 #include "support/FakeClock.h"
 
@@ -14,6 +17,19 @@ TEST(Currency, ArithmeticIsExactAndRoundsTiesToEven) {
     EXPECT_EQ(Currency::fromRaw(-12345).toPlainString(), "-1.2345");
     EXPECT_EQ(Currency(1234).toPlainString(), "1234");
     EXPECT_EQ(Currency::fromRaw(5).toPlainString(), "0.0005");
+}
+
+TEST(Currency, WhatItCannotHoldRaisesAnError) {
+    EXPECT_THROW(Currency(1) / Currency(), ECurrencyError);
+    EXPECT_THROW(Currency::fromRaw(0) / Currency::fromRaw(0), ECurrencyError);
+    const Currency big = Currency::fromRaw(std::numeric_limits<std::int64_t>::max());
+    EXPECT_THROW(big * Currency(2), ECurrencyError);
+    EXPECT_THROW(big / Currency::fromRaw(1), ECurrencyError);  // / 0.0001
+    for (double v : {4e25, -4e25, 1e15, std::nan(""), HUGE_VAL})
+        EXPECT_THROW(Currency::fromDouble(v), EConvertError) << v;
+    EXPECT_EQ(Currency::fromDouble(9.2e14).raw(), 9200000000000000000LL);
+    EXPECT_EQ(Currency::fromDouble(-922337203685477.5808).raw(),
+              std::numeric_limits<std::int64_t>::min());
 }
 
 TEST(Conversions, NumbersFollowTheRegionalSettings) {
