@@ -13,13 +13,37 @@ TPackingConfig fLerConfigPacking(const QString& fileName, const QString& section
     TPackingConfig config;
     const QString senha = read("PASS_ADM");
     // A password an earlier version stored in plain text is taken as it is.
-    config.senhaAdm = senha.startsWith(QStringLiteral("v2:")) ? fDescriptografar(senha) : senha;
+    if (senha.startsWith(QStringLiteral("v2:"))) {
+        config.senhaAdm = fDescriptografar(senha);
+        if (config.senhaAdm.isEmpty()) config.senhaAdmErro = pubCriptoUltimoErro;
+    } else {
+        config.senhaAdm = senha;
+    }
     config.etapa = read("PACK_NOVA_ETAPA_PEDIDO");
     config.obrigaOperador = read("PACK_OBRIGA_OPERADOR");
     config.operadorDigitaQtd = read("PACK_OPERADOR_DIGITA_QTD");
     config.conferenciaCega = read("PACK_CONFERENCIA_CEGA");
     config.mostrarProdMaeKit = read("PACK_MOSTRAR_PROD_MAE_KIT");
     return config;
+}
+
+void pGravarConfigPacking(const QString& fileName, const QString& section, const QString& appNome,
+                          const TPackingConfig& config) {
+    const QString senha = fCriptografar(config.senhaAdm);
+    auto write = [&](const char* key, const QString& value) {
+        fGravarINI(fileName, section, QString::fromUtf8(key), value);
+    };
+    write("APP_NOME", appNome);
+    write("PASS_ADM", senha);
+    write("PACK_NOVA_ETAPA_PEDIDO", config.etapa);
+    write("PACK_OBRIGA_OPERADOR", config.obrigaOperador);
+    write("PACK_OPERADOR_DIGITA_QTD", config.operadorDigitaQtd);
+    write("PACK_CONFERENCIA_CEGA", config.conferenciaCega);
+    write("PACK_MOSTRAR_PROD_MAE_KIT", config.mostrarProdMaeKit);
+}
+
+void pGravarSenhaAdmPacking(const QString& fileName, const QString& section, const QString& senha) {
+    fGravarINI(fileName, section, QStringLiteral("PASS_ADM"), fCriptografar(senha));
 }
 
 TColetorLayout fLerLayoutColetor(const QString& fileName, const QString& section) {

@@ -10,6 +10,7 @@ namespace zefra {
 // stored (for example "SIM" or "NãO"); the window matches them to its boxes.
 struct TPackingConfig {
     QString senhaAdm;           // PASS_ADM, deciphered when stored as "v2:"
+    QString senhaAdmErro;       // why a stored "v2:" PASS_ADM could not be read
     QString etapa;              // PACK_NOVA_ETAPA_PEDIDO
     QString obrigaOperador;     // PACK_OBRIGA_OPERADOR
     QString operadorDigitaQtd;  // PACK_OPERADOR_DIGITA_QTD
@@ -17,6 +18,14 @@ struct TPackingConfig {
     QString mostrarProdMaeKit;  // PACK_MOSTRAR_PROD_MAE_KIT
 };
 TPackingConfig fLerConfigPacking(const QString& fileName, const QString& section);
+// Writes the settings in the order a reader of the file expects: APP_NOME,
+// PASS_ADM (enciphered), the stage and the four choices, each as given.
+// Raises the INI layer's error when the file cannot be written, ECripto when
+// the password cannot be enciphered (then nothing is written).
+void pGravarConfigPacking(const QString& fileName, const QString& section, const QString& appNome,
+                          const TPackingConfig& config);
+// Writes PASS_ADM alone, enciphered; raises as above.
+void pGravarSenhaAdmPacking(const QString& fileName, const QString& section, const QString& senha);
 
 // Layout of the data collector's file, section "COLETOR_" + pubAPP_KEY of
 // pubPATH + "PARAMETROS_COLETOR.ini"; a missing or blank key takes its default.

@@ -200,6 +200,7 @@ TDM::TDM(QObject* parent) : QObject(parent) {
     DSLayout = newSource(CDSLayout, this, "DSLayout");
     DSParcelas = newSource(CDSParcelas, this, "DSParcelas");
     DSImagens = newSource(CDSImagens, this, "DSImagens");
+    pDefineDatasetsEtiqueta();
 
     OpenTextFileDialog1.title = QStringLiteral("Arquivo");
     OpenTextFileDialog1.initialDir =

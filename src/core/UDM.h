@@ -51,6 +51,10 @@ public:
     // typed in the clear are enciphered in one rewrite of the file; cd_secret
     // holds the stored (enciphered) form, which revealSecret reads.
     void pCarregarAplicativos();
+    // The fields of the label app's working datasets (CDSProduto, CDSParcelas,
+    // CDSImagens, CDSCaract, CDSTabela, CDSTabItens, CDSLayout), with their
+    // display formats; the datasets stay closed. Run by the constructor.
+    void pDefineDatasetsEtiqueta();
 
     // Called where the program is asked to end (Firebird not running); by
     // default it quits once the message loop runs.
@@ -70,7 +74,9 @@ public:
     TClientDataSet* Aplicativos;
     DataSetModel* DSAplicativos;
     TClientDataSet* CDSEmp;
-    // The label app's datasets; their fields are the label app's to define.
+    // The label app's datasets. The print rows (CDSPrint, CDSPrintEspecial)
+    // get their fields from the print-row generation; the others from
+    // pDefineDatasetsEtiqueta.
     TClientDataSet* CDSProduto;
     TClientDataSet* CDSPrint;
     TClientDataSet* CDSPrintEspecial;

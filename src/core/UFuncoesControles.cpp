@@ -25,9 +25,15 @@ QString RetCheckText(const QCheckBox* box) {
 }
 
 int RetComboIndex(const QComboBox* combo, const QString& text) {
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+    return RetComboIndex(items, text);
+}
+
+int RetComboIndex(const QStringList& items, const QString& text) {
     const QString wanted = asciiUpper(text);
-    for (int i = combo->count() - 1; i >= 0; --i)
-        if (asciiUpper(combo->itemText(i)) == wanted) return i;
+    for (int i = static_cast<int>(items.size()) - 1; i >= 0; --i)
+        if (asciiUpper(items.at(i)) == wanted) return i;
     return -1;
 }
 

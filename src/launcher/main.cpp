@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <exception>
 
+#include "apps/UAppPacking.h"
 #include "core/UDM.h"
 #include "erp/ErpEndpoint.h"
+#include "labels/app/UAppEtiqNovo.h"
 #include "launcher/UPrincipal.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/desktop/DesktopUserInterface.h"
@@ -15,6 +17,8 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(true);
     zefra::useDesktopUserInterface();
     zefra::erp::useErpEndpointForSoap();
+    // The packing check opens the label printing form for a concluded order.
+    zefra::pInstalarFormEtiquetaPacking(zefra::FAppEtiqNovo);
     try {
         zefra::TDM data;
         zefra::DM = &data;

@@ -95,7 +95,7 @@ TEST_F(AppWindows, PackingReadsItsSettingsAndFillsTheScreen) {
     openWindow<TFAppPacking>(FAppPacking, [&](TFAppPacking& form) {
         EXPECT_EQ(form.windowTitle(), QStringLiteral("Picking Loja Centro"));
         EXPECT_EQ(form.size(), QSize(screen().width() - 30, screen().height() - 50));
-        EXPECT_EQ(form.config().etapa, QStringLiteral("50 SEPARAR"));
+        EXPECT_EQ(form.logic().tela.etapaSelecionada(), QStringLiteral("50 SEPARAR"));
         EXPECT_EQ(child<QLabel>(form, "labAPP")->text(), QStringLiteral("Loja Centro"));
         EXPECT_LE(child<QLabel>(form, "pMSG")->height(), 1);
         QLineEdit* pedido = form.eNumPedido();

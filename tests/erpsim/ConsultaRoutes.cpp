@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "erpsim/JsonRoutes.h"
+#include "erpsim/RouteValues.h"
 
 namespace zefra::erpsim {
 
@@ -21,17 +22,8 @@ JsonValue fixture(const QString& relative) {
     return *value;
 }
 
-QString text(const JsonValue* object, const char* name) {
-    if (!object || !object->isObject()) return {};
-    const JsonValue* v = object->member(QLatin1String(name));
-    return v && v->isScalar() && !v->isNull() ? v->text() : QString();
-}
-
-bool sameNumber(const QString& a, const QString& b) {
-    bool okA = false, okB = false;
-    const qlonglong x = a.trimmed().toLongLong(&okA), y = b.trimmed().toLongLong(&okB);
-    return okA && okB && x == y;
-}
+using rotas::sameNumber;
+using rotas::text;
 
 // The fixture's records as a paged list.
 PagedList listOf(const JsonValue& reply, const QString& member) {

@@ -1,5 +1,7 @@
 #include "erpsim/JsonRoutes.h"
 
+#include <QRegularExpression>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -37,6 +39,10 @@ bool sameValue(const QString& a, const QString& b) {
     bool okA = false, okB = false;
     const qlonglong na = a.trimmed().toLongLong(&okA), nb = b.trimmed().toLongLong(&okB);
     if (okA && okB) return na == nb;
+    // Digit strings too long for an integer are codes (access keys): a double
+    // would round two different ones to the same value.
+    static const QRegularExpression digits(QStringLiteral("^\\s*\\d+\\s*$"));
+    if (digits.match(a).hasMatch() || digits.match(b).hasMatch()) return false;
     const double da = a.trimmed().toDouble(&okA), db = b.trimmed().toDouble(&okB);
     return okA && okB && da == db;
 }

@@ -47,10 +47,13 @@ protected:
         pubARQ_CONFIG = pubPATH + QStringLiteral("CONFIG_APPS.ini");
         pubAPP_CODIGO = pubAPP_KEY = pubAPP_SECRET = pubAPP_CNPJ = pubAPP_NOME = pubLOGO =
             QString();
-        DM = &dm;
+        // The apps' windows use the data module's shared datasets.
+        dm = std::make_unique<TDM>();
+        DM = dm.get();
     }
     void TearDown() override {
         DM = nullptr;
+        dm.reset();
         pubPATH.clear();
     }
 
@@ -62,15 +65,20 @@ protected:
     }
 
     void clickModule(TFPrincipal& window, int index) { window.rgModulo()->button(index)->click(); }
+    // A billing stage stored for the account, so that the packing window
+    // opens on its work page instead of asking the ERP for the stages.
+    void packingConfigured(const QString& key) {
+        fGravarINI(pubARQ_CONFIG, key, QStringLiteral("PACK_NOVA_ETAPA_PEDIDO"),
+                   QStringLiteral("50 CONFERIDO"));
+    }
 
     zefra::test::TestProgramFolder folder;
-    // The app windows report through the data module, as in the program.
-    TDM dm;
     FakeLauncherData data;
     RecordedHooks hooks;
     FakeClock clock{QDateTime(QDate(2026, 12, 15), QTime(10, 0))};  // a Tuesday
     ScopedClock scopedClock{clock};
     ScopedRecordingUi dialogs;
+    std::unique_ptr<TDM> dm;
 };
 
 }  // namespace
@@ -229,6 +237,7 @@ TEST_F(Launcher, BackupReminderOnCloseMondayFrom16h) {
 
 TEST_F(Launcher, PackingVariableHoldsTheWindowOnlyWhileItExists) {
     data.rows = {account(QStringLiteral("LOJA"), QStringLiteral("3812"))};
+    packingConfigured(QStringLiteral("3812"));
     auto window = shown();
     for (int run = 1; run <= 2; ++run) {  // the same module twice in a row
         bool seen = false;
@@ -249,6 +258,7 @@ TEST_F(Launcher, PackingVariableHoldsTheWindowOnlyWhileItExists) {
 
 TEST_F(Launcher, EveryModuleOpensItsWindow) {
     data.rows = {account(QStringLiteral("LOJA"), QStringLiteral("3812"))};
+    packingConfigured(QStringLiteral("3812"));
     auto window = shown();
     struct Case {
         int index;

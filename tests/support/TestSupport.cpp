@@ -1,14 +1,15 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <stdexcept>
 
 namespace zefra::test {
 
 QString sharedFixture(const QString& relativePath) {
-    QString root = qEnvironmentVariable("ZEFRA_SHARED_DIR", QStringLiteral(ZEFRA_DEFAULT_SHARED_DIR));
+    QString root =
+        qEnvironmentVariable("ZEFRA_SHARED_DIR", QStringLiteral(ZEFRA_DEFAULT_SHARED_DIR));
     return QDir(root).filePath(QStringLiteral("fixtures/") + relativePath);
 }
 
@@ -19,13 +20,21 @@ std::optional<QString> missingSharedFolder(const QString& relativeFolder) {
 }
 
 QString projectFixture(const QString& relativePath) {
-    QString root = qEnvironmentVariable("ZEFRA_SOURCE_DIR", QStringLiteral(ZEFRA_DEFAULT_SOURCE_DIR));
+    QString root =
+        qEnvironmentVariable("ZEFRA_SOURCE_DIR", QStringLiteral(ZEFRA_DEFAULT_SOURCE_DIR));
     return QDir(root).filePath(QStringLiteral("tests/fixtures/") + relativePath);
+}
+
+QString projectFile(const QString& relativePath) {
+    QString root =
+        qEnvironmentVariable("ZEFRA_SOURCE_DIR", QStringLiteral(ZEFRA_DEFAULT_SOURCE_DIR));
+    return QDir(root).filePath(relativePath);
 }
 
 QByteArray readFile(const QString& path) {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error(("cannot read " + path).toStdString());
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error(("cannot read " + path).toStdString());
     return f.readAll();
 }
 
@@ -49,11 +58,15 @@ TestProgramFolder::~TestProgramFolder() {
         qunsetenv("ZEFRA_PROGRAM_DIR");
 }
 
-QString TestProgramFolder::path() const { return dir_.path() + QLatin1Char('/'); }
+QString TestProgramFolder::path() const {
+    return dir_.path() + QLatin1Char('/');
+}
 
 namespace {
 std::optional<ServerAddress> fromEnv(const char* prefix) {
-    auto env = [&](const char* name) { return qEnvironmentVariable((QByteArray(prefix) + name).constData()); };
+    auto env = [&](const char* name) {
+        return qEnvironmentVariable((QByteArray(prefix) + name).constData());
+    };
     QString port = env("_PORT");
     if (port.isEmpty()) return std::nullopt;
     ServerAddress a;
@@ -67,8 +80,12 @@ std::optional<ServerAddress> fromEnv(const char* prefix) {
 }
 }  // namespace
 
-std::optional<ServerAddress> mariaDbServer() { return fromEnv("ZEFRA_TEST_MARIADB"); }
-std::optional<ServerAddress> firebirdServer() { return fromEnv("ZEFRA_TEST_FIREBIRD"); }
+std::optional<ServerAddress> mariaDbServer() {
+    return fromEnv("ZEFRA_TEST_MARIADB");
+}
+std::optional<ServerAddress> firebirdServer() {
+    return fromEnv("ZEFRA_TEST_FIREBIRD");
+}
 
 std::optional<std::pair<QString, QString>> pdfPrinter() {
     QString queue = qEnvironmentVariable("ZEFRA_TEST_PRINTER");
@@ -77,6 +94,8 @@ std::optional<std::pair<QString, QString>> pdfPrinter() {
     return std::make_pair(queue, out);
 }
 
-bool serversRequired() { return qEnvironmentVariable("ZEFRA_REQUIRE_SERVERS") == QLatin1String("1"); }
+bool serversRequired() {
+    return qEnvironmentVariable("ZEFRA_REQUIRE_SERVERS") == QLatin1String("1");
+}
 
 }  // namespace zefra::test

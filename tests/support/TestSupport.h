@@ -14,6 +14,8 @@ QString sharedFixture(const QString& relativePath);
 std::optional<QString> missingSharedFolder(const QString& relativeFolder);
 // A file under tests/fixtures of the project.
 QString projectFixture(const QString& relativePath);
+// A file of the project's source tree ("src/labels/app/UAppEtiqNovo.ui").
+QString projectFile(const QString& relativePath);
 QByteArray readFile(const QString& path);
 void writeFile(const QString& path, const QByteArray& bytes);
 
@@ -55,18 +57,18 @@ bool serversRequired();
 
 // Skips the test, naming the folder, when the shared sample files it reads are
 // not beside the clone.
-#define ZEFRA_REQUIRE_SHARED_FIXTURES(folder)                                              \
-    do {                                                                                   \
-        if (const auto missing = ::zefra::test::missingSharedFolder(folder))               \
-            GTEST_SKIP() << "pasta de amostras ausente: " << missing->toStdString();       \
+#define ZEFRA_REQUIRE_SHARED_FIXTURES(folder)                                        \
+    do {                                                                             \
+        if (const auto missing = ::zefra::test::missingSharedFolder(folder))         \
+            GTEST_SKIP() << "pasta de amostras ausente: " << missing->toStdString(); \
     } while (0)
 
 // Skips the test when a server is not there, or fails it when the test script
 // said the servers run.
-#define ZEFRA_REQUIRE_SERVER(opt, what)                                              \
-    do {                                                                             \
-        if (!(opt)) {                                                                \
+#define ZEFRA_REQUIRE_SERVER(opt, what)                                                \
+    do {                                                                               \
+        if (!(opt)) {                                                                  \
             if (::zefra::test::serversRequired()) FAIL() << what << " não está no ar"; \
-            GTEST_SKIP() << what << " não está no ar";                               \
-        }                                                                            \
+            GTEST_SKIP() << what << " não está no ar";                                 \
+        }                                                                              \
     } while (0)

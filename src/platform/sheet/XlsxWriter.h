@@ -5,16 +5,11 @@
 #include <QString>
 #include <QStringList>
 #include <map>
-#include <stdexcept>
-#include "platform/error/EZefra.h"
+#include <vector>
+
+#include "platform/sheet/SheetError.h"
 
 namespace zefra {
-
-// A spreadsheet that could not be written.
-class ESheetError : public EZefra {
-public:
-    using EZefra::EZefra;
-};
 
 // Writes one .xlsx workbook with one sheet (Office Open XML, zipped with the
 // program's zip library). Rows and columns are 0-based. Nothing is on disk

@@ -165,10 +165,11 @@ TEST(TTabelaOmie, ProductPagesFromTheSimulator) {
         }
         return true;
     };
-    EXPECT_EQ(fOmiePaginas(c).paginasLidas, 2);
+    // Eight products two to a page; the one inactive is left out.
+    EXPECT_EQ(fOmiePaginas(c).paginasLidas, 4);
     TClientDataSet ds;
     t.PreencheDataSet(ds, {});
-    EXPECT_EQ(ds.RecordCount(), 2);
+    EXPECT_EQ(ds.RecordCount(), 7);
     EXPECT_EQ(fCDSValor(&ds, QStringLiteral("descricao")),
               QStringLiteral("Cabo Azul Flexível 2 m"));
     EXPECT_EQ(fCDSValor(&ds, QStringLiteral("valor_unitario")), QStringLiteral("10.50"));

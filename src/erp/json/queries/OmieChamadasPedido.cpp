@@ -19,6 +19,7 @@ const QString kEtapas = QStringLiteral("/api/v1/produtos/etapafat/");
 const QString kPedido = QStringLiteral("/api/v1/produtos/pedido/");
 const QString kSemComunicacao = QStringLiteral("Falha de comunicacao com a Omie");
 const QString kPedidoInvalido = QStringLiteral("Codigo do pedido invalido");
+const QString kSemPedido = QStringLiteral("Resposta da Omie sem os dados do pedido");
 
 const JsonValue* objetosOuPrimeiraLista(const JsonValue* objeto, const QString& nome) {
     const JsonValue* lista = fJArr(objeto, nome);
@@ -124,6 +125,12 @@ QString fGetObsVendaPedidoJSON(qint64 codigoPedido, const QString& key, const QS
     erro = fOmieFalha(*reply);
     if (!erro.isEmpty()) return {};
     const JsonValue* pedido = fJObj(&*reply, QStringLiteral("pedido_venda_produto"));
+    // A reply without the order says nothing of its note: taking it as an
+    // empty one would let the caller replace the note.
+    if (!pedido) {
+        erro = kSemPedido;
+        return {};
+    }
     return fJStr(fJObj(pedido, QStringLiteral("observacoes")), QStringLiteral("obs_venda"));
 }
 

@@ -23,7 +23,9 @@ ListaNomeValor fTrocarEtapaPedidoJSON(qint64 codigoPedido, const QString& etapa,
                                       const QString& secret);
 
 // The order's sales note (observacoes.obs_venda, with its line breaks). An
-// empty `erro` after the call means success, even with an empty note.
+// empty `erro` after the call means success, even with an empty note (no
+// observacoes, or an empty one); a reply without pedido_venda_produto is a
+// failed read.
 QString fGetObsVendaPedidoJSON(qint64 codigoPedido, const QString& key, const QString& secret,
                                QString& erro);
 

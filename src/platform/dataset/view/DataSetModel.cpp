@@ -1,5 +1,6 @@
 #include "platform/dataset/view/DataSetModel.h"
 
+#include <QFont>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -37,7 +38,22 @@ std::vector<int> DataSetModel::visibleFields() const {
     return out;
 }
 
+void DataSetModel::setColumnTitle(int column, const QString& title) {
+    if (column < 0 || column >= static_cast<int>(columns_.size())) return;
+    columns_[static_cast<size_t>(column)].title = title;
+    emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
+void DataSetModel::setColumnText(int column, const QColor& foreground, bool bold) {
+    if (column < 0 || column >= static_cast<int>(columns_.size())) return;
+    if (textStyles_.size() <= static_cast<size_t>(column))
+        textStyles_.resize(static_cast<size_t>(column) + 1);
+    textStyles_[static_cast<size_t>(column)] = {foreground, bold};
+    if (rowCount() > 0) emit dataChanged(index(0, column), index(rowCount() - 1, column));
+}
+
 void DataSetModel::setColumns(std::vector<DataSetColumn> columns) {
+    textStyles_.clear();
     columns_ = std::move(columns);
     explicitColumns_ = !columns_.empty();
     reset();
@@ -101,6 +117,19 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const {
             if (explicitColumns_ && index.column() < static_cast<int>(columns_.size()) &&
                 columns_[static_cast<size_t>(index.column())].background.isValid())
                 return columns_[static_cast<size_t>(index.column())].background;
+            return {};
+        case Qt::ForegroundRole:
+            if (index.column() < static_cast<int>(textStyles_.size()) &&
+                textStyles_[static_cast<size_t>(index.column())].foreground.isValid())
+                return textStyles_[static_cast<size_t>(index.column())].foreground;
+            return {};
+        case Qt::FontRole:
+            if (index.column() < static_cast<int>(textStyles_.size()) &&
+                textStyles_[static_cast<size_t>(index.column())].bold) {
+                QFont bold;
+                bold.setBold(true);
+                return bold;
+            }
             return {};
         default:
             return {};

@@ -33,6 +33,10 @@ public:
     // Without columns, every visible field is a column.
     void setColumns(std::vector<DataSetColumn> columns);
     const std::vector<DataSetColumn>& columns() const { return columns_; }
+    // Retitles one of the columns set with setColumns; the rest stays.
+    void setColumnTitle(int column, const QString& title);
+    // Text colour (invalid: the view's) and weight of one of those columns.
+    void setColumnText(int column, const QColor& foreground, bool bold);
     void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
     bool readOnly() const { return readOnly_; }
 
@@ -63,6 +67,11 @@ private:
 
     QPointer<TClientDataSet> dataSet_;
     std::vector<DataSetColumn> columns_;
+    struct TextStyle {
+        QColor foreground;
+        bool bold = false;
+    };
+    std::vector<TextStyle> textStyles_;  // by column; may be shorter than columns_
     bool explicitColumns_ = false;
     std::vector<int> fieldIndex_;  // field index per column (-1: field missing)
     bool readOnly_ = false;

@@ -34,23 +34,25 @@ TEST_F(ChamadasPedido, BillingStagesOfOneOperation) {
               (QStringList{QStringLiteral("COD_ETAPA"), QStringLiteral("DES_ETAPA"),
                            QStringLiteral("ETAPA_ATUAL")}));
     EXPECT_EQ(test::coluna(*ds, QStringLiteral("COD_ETAPA")),
-              (QStringList{QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("50"),
-                           QStringLiteral("60")}));
+              (QStringList{QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("40"),
+                           QStringLiteral("50"), QStringLiteral("60")}));
     // A blank own description shows the default one; both are cut to 20.
     EXPECT_EQ(
         test::coluna(*ds, QStringLiteral("DES_ETAPA")),
         (QStringList{QStringLiteral("Pedido de Venda"), QStringLiteral("Aguardando Separação"),
-                     QStringLiteral("Conferido"), QStringLiteral("Faturado")}));
+                     QStringLiteral("<Inativa> Em trânsit"), QStringLiteral("Conferido"),
+                     QStringLiteral("Faturado")}));
     EXPECT_EQ(test::coluna(*ds, QStringLiteral("ETAPA_ATUAL")),
-              QStringList(4, QStringLiteral("N")));
+              QStringList(5, QStringLiteral("N")));
     EXPECT_EQ(test::coluna(*ds, QStringLiteral("cDescOperacao")),
-              QStringList(4, QStringLiteral("Venda de Produto")));
+              QStringList(5, QStringLiteral("Venda de Produto")));
     EXPECT_EQ(test::coluna(*ds, QStringLiteral("cCodigo")).last(), QStringLiteral("60"));
 
     ds = fGetEtapasFaturamentoJSON(QString(), kKey, kSecret);
     EXPECT_EQ(test::coluna(*ds, QStringLiteral("cCodOperacao")),
               (QStringList{QStringLiteral("11"), QStringLiteral("11"), QStringLiteral("11"),
-                           QStringLiteral("11"), QStringLiteral("12"), QStringLiteral("12")}));
+                           QStringLiteral("11"), QStringLiteral("11"), QStringLiteral("12"),
+                           QStringLiteral("12")}));
     EXPECT_EQ(fGetEtapasFaturamentoJSON(QStringLiteral("1"))->RecordCount(), 0);
 }
 
@@ -209,6 +211,20 @@ TEST_F(ChamadasPedido, NoteIsReadWithItsLineBreaks) {
                     QStringLiteral("ConsultarPedido"));
     EXPECT_EQ(fGetObsVendaPedidoJSON(2486023, erro), QString());
     EXPECT_TRUE(erro.isEmpty());
+    env.sim.enqueue(jsonReply(QByteArray(R"({"pedido_venda_produto":{"observacoes":""}})")),
+                    QStringLiteral("ConsultarPedido"));
+    EXPECT_EQ(fGetObsVendaPedidoJSON(2486023, erro), QString());
+    EXPECT_TRUE(erro.isEmpty());
+}
+
+TEST_F(ChamadasPedido, ANoteReplyWithoutTheOrderIsAFailedRead) {
+    // Taken as an empty note, the stamp alone would replace the real one.
+    for (const char* body : {"{}", R"({"pedido_venda_produto":"x"})"}) {
+        env.sim.enqueue(jsonReply(QByteArray(body)), QStringLiteral("ConsultarPedido"));
+        QString erro;
+        EXPECT_EQ(fGetObsVendaPedidoJSON(2486023, erro), QString()) << body;
+        EXPECT_EQ(erro, QStringLiteral("Resposta da Omie sem os dados do pedido")) << body;
+    }
 }
 
 TEST_F(ChamadasPedido, NoteReadFailures) {

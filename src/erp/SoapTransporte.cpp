@@ -1,0 +1,7 @@
+#include "erp/SoapTransporte.h"
+
+namespace zefra {
+
+std::shared_ptr<THTTPRIO> objHTTPRIO;
+
+}  // namespace zefra
