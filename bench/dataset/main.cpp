@@ -1,230 +1,119 @@
-// Client dataset against an in-memory SQLite table on the same work: append
-// 100,000 rows of 6 fields, sort on two fields (one descending), filter with an
-// expression, locate by a text key. Prints each time and the ratio
-// SQLite / dataset (above 1: the dataset is faster).
+// Client dataset against an in-memory SQLite table on the same work, at a
+// base size and, given a size factor ("bench_dataset 10"), at that many times
+// the rows: append rows of 6 fields, sort on two fields (one descending),
+// filter with an expression, locate and look up by a text key, go to
+// bookmarks, edit and post under an index, insert and delete in the middle,
+// append under an index. Prints each time (processor time, best of several
+// runs, each started with the caches holding other data), the ratio SQLite / dataset (above 1: the
+// dataset is faster) and, with a factor, how much each cost grew against how much n·log n grows.
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QRandomGenerator>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QVariant>
 #include <cstdio>
-#include <functional>
+#include <memory>
 #include <vector>
 
-#include "platform/dataset/ClientDataSet.h"
+#include "BenchSides.h"
 #include "platform/regional/Regional.h"
+#include "support/Measure.h"
 
 using namespace zefra;
+using namespace zefra::bench;
 
 namespace {
 
-constexpr int kRows = 100000;
-constexpr int kLocates = 200;
-constexpr int kRepeats = 5;
+constexpr int kBaseRows = 100000;
 
-struct Row {
-    QString codigo;
-    QString descricao;
-    int quantidade;
-    qint64 centavos;
-    QDate data;
-    bool ativo;
+struct Figures {
+    std::vector<double> dataset, sqlite;
+    int dsFiltered = 0, sqlFiltered = 0;
 };
 
-std::vector<Row> makeRows() {
-    static const char* words[] = {"caneta",  "caderno", "borracha", "lápis",   "régua",   "estojo",
-                                  "mochila", "papel",   "tinta",    "cola",    "tesoura", "grampo",
-                                  "clipe",   "pasta",   "agenda",   "marcador"};
-    QRandomGenerator rng(20240115);
-    std::vector<Row> rows;
-    rows.reserve(kRows);
-    for (int i = 0; i < kRows; ++i) {
-        Row r;
-        r.codigo = QStringLiteral("P%1").arg(rng.bounded(10000000), 7, 10, QLatin1Char('0')) +
-                   QString::number(i);
-        r.descricao = QString::fromUtf8(words[rng.bounded(16)]) + QLatin1Char(' ') +
-                      QString::fromUtf8(words[rng.bounded(16)]) + QLatin1Char(' ') +
-                      QString::number(rng.bounded(1000));
-        r.quantidade = static_cast<int>(rng.bounded(1000));
-        r.centavos = rng.bounded(1000000);
-        r.data = QDate(2020, 1, 1).addDays(rng.bounded(1500));
-        r.ativo = rng.bounded(2) == 1;
-        rows.push_back(r);
+// One size of the work, both sides over it.
+struct Size {
+    explicit Size(int rows) : work(rows), ds(work), sql(work) {}
+    Workload work;
+    DataSetSide ds;
+    SqliteSide sql;
+    Figures f;
+};
+
+// Runs every operation on every size, best of `repeats`. The sides and the
+// sizes take turns, so load on the machine falls on all of them alike.
+void run(std::vector<std::unique_ptr<Size>>& sizes, int repeats) {
+    auto timed = [](auto& side, Op op) {
+        return test::bestOfMs([&] { side.run(op); }, 1,
+                              [&] {
+                                  side.prepare(op);
+                                  test::evictCaches();
+                              });
+    };
+    for (const Operation& op : operations()) {
+        for (auto& size : sizes) {
+            size->f.dataset.push_back(1e300);
+            size->f.sqlite.push_back(1e300);
+        }
+        for (int i = 0; i < repeats; ++i)
+            for (auto& size : sizes) {
+                double& d = size->f.dataset.back();
+                double& q = size->f.sqlite.back();
+                d = std::min(d, timed(size->ds, op.kind));
+                q = std::min(q, timed(size->sql, op.kind));
+            }
     }
-    return rows;
+    for (auto& size : sizes) {
+        size->f.dsFiltered = size->ds.filtered();
+        size->f.sqlFiltered = size->sql.filtered();
+    }
 }
 
-double timeIt(const std::function<void()>& work, int repeat = 3) {
-    double best = 1e30;
-    for (int i = 0; i < repeat; ++i) {
-        QElapsedTimer t;
-        t.start();
-        work();
-        best = std::min(best, t.nsecsElapsed() / 1e6);
+bool print(int rows, const Figures& f) {
+    std::printf(
+        "\n%d linhas de 6 campos; %d localizações e lookups; %d marcadores, edições,"
+        " inserções e exclusões\n",
+        rows, kLocates, kPerRecord);
+    std::printf("%-14s %12s %12s %10s\n", "operação", "dataset ms", "sqlite ms", "razão");
+    bool faster = true;
+    for (size_t i = 0; i < operations().size(); ++i) {
+        const double d = f.dataset[i], s = f.sqlite[i];
+        std::printf("%-14s %12.1f %12.1f %9.2fx\n", operations()[i].name, d, s, s / d);
+        if (d > s) faster = false;
     }
-    return best;
-}
-
-void check(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "falhou: %s\n", what);
-        std::exit(1);
-    }
+    std::printf("filtro: %d registros no dataset, %d no sqlite\n", f.dsFiltered, f.sqlFiltered);
+    return faster;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    const int factor = test::sizeFactor(argc, argv);
     QCoreApplication app(argc, argv);
     setRegional(FormatSettings::brazilian());
-    const std::vector<Row> rows = makeRows();
-    std::vector<QString> keys;
-    QRandomGenerator pick(7);
-    for (int i = 0; i < kLocates; ++i)
-        keys.push_back(rows[static_cast<size_t>(pick.bounded(kRows))].codigo);
 
-    // --- The dataset.
-    TClientDataSet ds;
-    auto dsAppend = [&] {
-        ds.Close();
-        ds.FieldDefs().Clear();
-        ds.FieldDefs().Add("codigo", ftString, 20);
-        ds.FieldDefs().Add("descricao", ftString, 100);
-        ds.FieldDefs().Add("quantidade", ftInteger);
-        ds.FieldDefs().Add("valor", ftCurrency);
-        ds.FieldDefs().Add("data", ftDate);
-        ds.FieldDefs().Add("ativo", ftBoolean);
-        ds.CreateDataSet();
-        for (const Row& r : rows) {
-            ds.Append();
-            ds.FieldByName("codigo").setAsString(r.codigo);
-            ds.FieldByName("descricao").setAsString(r.descricao);
-            ds.FieldByName("quantidade").setAsInteger(r.quantidade);
-            ds.FieldByName("valor").setAsCurrency(Currency::fromRaw(r.centavos * 100));
-            ds.FieldByName("data").setAsDate(r.data);
-            ds.FieldByName("ativo").setAsBoolean(r.ativo);
-            ds.Post();
-        }
-        check(ds.RecordCount() == kRows, "dataset append");
-    };
-    auto dsSort = [&] {
-        if (ds.IndexDefs().IndexOf("ordem") < 0)
-            ds.IndexDefs().Add("ordem", "descricao;valor", ixDescending).DescFields = "valor";
-        ds.setIndexName("");
-        ds.setIndexName("ordem");
-        int walked = 0;
-        TField& codigo = ds.FieldByName("codigo");
-        for (ds.First(); !ds.Eof(); ds.Next())
-            if (!codigo.AsString().isEmpty()) ++walked;
-        check(walked == kRows, "dataset sort");
-        ds.setIndexName("");
-    };
-    int dsFiltered = 0;
-    auto dsFilter = [&] {
-        ds.setFiltered(false);
-        ds.setFilterOptions(foCaseInsensitive);
-        ds.setFilter("quantidade > 500 AND descricao LIKE '%ca%'");
-        ds.setFiltered(true);
-        dsFiltered = 0;
-        TField& codigo = ds.FieldByName("codigo");
-        for (ds.First(); !ds.Eof(); ds.Next())
-            if (!codigo.AsString().isEmpty()) ++dsFiltered;
-        ds.setFiltered(false);
-    };
-    auto dsLocate = [&] {
-        int found = 0;
-        for (const QString& k : keys)
-            if (ds.Locate("codigo", k)) ++found;
-        check(found == kLocates, "dataset locate");
-    };
-
-    // --- SQLite in memory, through the same Qt SQL layer the program uses.
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench"));
-    db.setDatabaseName(QStringLiteral(":memory:"));
-    check(db.open(), "sqlite open");
-    auto sqlAppend = [&] {
-        QSqlQuery q(db);
-        q.exec(QStringLiteral("DROP TABLE IF EXISTS t"));
-        check(q.exec(QStringLiteral(
-                  "CREATE TABLE t (codigo VARCHAR(20), descricao VARCHAR(100), quantidade INTEGER,"
-                  " valor NUMERIC, data DATE, ativo BOOLEAN)")),
-              "create");
-        db.transaction();
-        q.prepare(QStringLiteral("INSERT INTO t VALUES (?, ?, ?, ?, ?, ?)"));
-        for (const Row& r : rows) {
-            q.bindValue(0, r.codigo);
-            q.bindValue(1, r.descricao);
-            q.bindValue(2, r.quantidade);
-            q.bindValue(3, static_cast<double>(r.centavos) / 100.0);
-            q.bindValue(4, r.data);
-            q.bindValue(5, r.ativo);
-            q.exec();
-        }
-        db.commit();
-    };
-    auto sqlSort = [&] {
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        check(q.exec(QStringLiteral("SELECT codigo FROM t ORDER BY descricao, valor DESC")),
-              "sort");
-        int walked = 0;
-        while (q.next())
-            if (!q.value(0).toString().isEmpty()) ++walked;
-        check(walked == kRows, "sqlite sort");
-    };
-    int sqlFiltered = 0;
-    auto sqlFilter = [&] {
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        check(q.exec(QStringLiteral(
-                  "SELECT codigo FROM t WHERE quantidade > 500 AND descricao LIKE '%ca%'")),
-              "filter");
-        sqlFiltered = 0;
-        while (q.next())
-            if (!q.value(0).toString().isEmpty()) ++sqlFiltered;
-    };
-    auto sqlLocate = [&] {
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        q.prepare(QStringLiteral("SELECT rowid FROM t WHERE codigo = ? LIMIT 1"));
-        int found = 0;
-        for (const QString& k : keys) {
-            q.bindValue(0, k);
-            q.exec();
-            if (q.next()) ++found;
-        }
-        check(found == kLocates, "sqlite locate");
-    };
-
-    // Each pair runs alternately, best of several, so load on the machine
-    // falls on both sides alike.
-    struct Pair {
-        const char* name;
-        std::function<void()> dataset, sqlite;
-        double d = 1e30, s = 1e30;
-    } pairs[] = {{"append", dsAppend, sqlAppend},
-                 {"sort", dsSort, sqlSort},
-                 {"filter", dsFilter, sqlFilter},
-                 {"locate", dsLocate, sqlLocate}};
-    for (auto& p : pairs) {
-        for (int i = 0; i < kRepeats; ++i) {
-            p.d = std::min(p.d, timeIt(p.dataset, 1));
-            p.s = std::min(p.s, timeIt(p.sqlite, 1));
+    std::vector<std::unique_ptr<Size>> sizes;
+    sizes.push_back(std::make_unique<Size>(kBaseRows));
+    if (factor > 1) sizes.push_back(std::make_unique<Size>(kBaseRows * factor));
+    run(sizes, 5);
+    const Figures& base = sizes.front()->f;
+    bool faster = print(kBaseRows, base);
+    bool bounded = true;
+    if (factor > 1) {
+        const Figures& big = sizes.back()->f;
+        faster = print(kBaseRows * factor, big) && faster;
+        const double limit = test::nLogNGrowth(kBaseRows, factor);
+        std::printf("\ncrescimento de 1x para %dx (n·log n cresce %.1fx)\n", factor, limit);
+        std::printf("%-14s %10s %10s\n", "operação", "dataset", "sqlite");
+        for (size_t i = 0; i < operations().size(); ++i) {
+            const double g = big.dataset[i] / base.dataset[i];
+            std::printf("%-14s %9.1fx %9.1fx%s\n", operations()[i].name, g,
+                        big.sqlite[i] / base.sqlite[i], g > limit ? "  ACIMA DE n·log n" : "");
+            if (g > limit) bounded = false;
         }
     }
-
-    std::printf("%d linhas de 6 campos; %d localizações\n", kRows, kLocates);
-    std::printf("%-10s %12s %12s %10s\n", "operação", "dataset ms", "sqlite ms", "razão");
-    bool ok = true;
-    auto line = [&](const char* name, double d, double s) {
-        std::printf("%-10s %12.1f %12.1f %9.2fx\n", name, d, s, s / d);
-        if (d > s) ok = false;
-    };
-    for (const auto& p : pairs) line(p.name, p.d, p.s);
-    std::printf("filtro: %d registros no dataset, %d no sqlite\n", dsFiltered, sqlFiltered);
-    std::printf(ok ? "o dataset não ficou mais lento que o SQLite em nenhuma operação\n"
-                   : "ATENÇÃO: o dataset ficou mais lento que o SQLite em alguma operação\n");
-    return ok ? 0 : 2;
+    std::printf("\npico de memória do processo: %.0f MiB\n", test::peakResident() / 1048576.0);
+    if (!faster)
+        std::printf("ATENÇÃO: o dataset ficou mais lento que o SQLite em alguma operação\n");
+    if (!bounded) std::printf("ATENÇÃO: algum custo do dataset cresceu mais que n·log n\n");
+    if (faster && bounded)
+        std::printf("o dataset não ficou mais lento que o SQLite em nenhuma operação%s\n",
+                    factor > 1 ? " e nenhum custo cresceu mais que n·log n" : "");
+    return !bounded ? 3 : (!faster ? 2 : 0);
 }

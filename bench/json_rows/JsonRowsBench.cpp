@@ -1,12 +1,13 @@
-// 50 pages of 200 product records shaped like the ERP's product register:
-// parsed, flattened into TTabelaOmie rows and filled into a client dataset,
-// against a bare parse of the same bytes. Prints both times and the ratio
-// (goal: at most 3).
+// 50 pages of 200 product records shaped like the ERP's product register
+// (times a size factor: "bench_json_rows 10" also runs 500 pages): parsed,
+// flattened into TTabelaOmie rows and filled into a client dataset, against a
+// bare parse of the same bytes. Prints both times (processor time, best of
+// several runs) and their ratio, and what the rows and the dataset hold on
+// the heap against the reply bytes (goal for both: at most 3).
 #include <nlohmann/json.hpp>
 
 #include <QCoreApplication>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <vector>
 
@@ -14,9 +15,9 @@
 #include "erp/json/OmieAcesso.h"
 #include "erp/json/TTabelaOmie.h"
 #include "platform/dataset/ClientDataSet.h"
+#include "support/Measure.h"
 
 using namespace zefra;
-using Clock = std::chrono::steady_clock;
 
 namespace {
 
@@ -106,14 +107,14 @@ nlohmann::ordered_json product(int n) {
     return p;
 }
 
-std::vector<QByteArray> makePages() {
+std::vector<QByteArray> makePages(int count) {
     std::vector<QByteArray> pages;
-    for (int page = 1; page <= kPages; ++page) {
+    for (int page = 1; page <= count; ++page) {
         nlohmann::ordered_json reply;
         reply["pagina"] = page;
-        reply["total_de_paginas"] = kPages;
+        reply["total_de_paginas"] = count;
         reply["registros"] = kPerPage;
-        reply["total_de_registros"] = kPages * kPerPage;
+        reply["total_de_registros"] = count * kPerPage;
         auto records = nlohmann::ordered_json::array();
         for (int i = 0; i < kPerPage; ++i)
             records.push_back(product((page - 1) * kPerPage + i + 1));
@@ -123,52 +124,116 @@ std::vector<QByteArray> makePages() {
     return pages;
 }
 
-double bareParse(const std::vector<QByteArray>& pages) {
-    const auto start = Clock::now();
+double bareParse(const std::vector<QByteArray>& pages, int records) {
+    const double start = test::cpuMs();
     size_t count = 0;
     for (const QByteArray& page : pages) {
         const auto reply = nlohmann::json::parse(page.constBegin(), page.constEnd());
         count += reply["produto_servico_cadastro"].size();
     }
-    if (count != static_cast<size_t>(kPages * kPerPage)) std::abort();
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    if (count != static_cast<size_t>(records)) std::abort();
+    return (test::cpuMs() - start) / 1000;
 }
 
-double rowsAndDataSet(const std::vector<QByteArray>& pages, int& rows, int& columns) {
-    const auto start = Clock::now();
-    TTabelaOmie tabela;
-    for (const QByteArray& page : pages) {
-        const auto reply = parseJson(page);
-        const JsonValue* records = fJArr(&*reply, QStringLiteral("produto_servico_cadastro"));
-        for (const JsonValue& record : records->items())
-            tabela.Linhas().push_back(tabela.NovaLinha(record));
-    }
+// What the rows and the filled dataset hold on the heap: the rows before the
+// fill, the dataset after it (the fill lets each row go once appended), and
+// the most both held together while it ran.
+struct Held {
+    qint64 rows = 0, dataSet = 0, together = 0;
+    int records = 0, columns = 0;
+};
+
+Held rowsAndDataSet(const std::vector<QByteArray>& pages, double* seconds) {
+    const qint64 before = test::heapInUse();
+    const double start = test::cpuMs();
+    Held held;
     TClientDataSet dataSet;
-    tabela.PreencheDataSet(dataSet, {});
-    rows = dataSet.RecordCount();
-    columns = dataSet.FieldCount();
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    qint64 afterRows = 0, most = 0;
+    {
+        TTabelaOmie tabela;
+        for (const QByteArray& page : pages) {
+            const auto reply = parseJson(page);
+            const JsonValue* records = fJArr(&*reply, QStringLiteral("produto_servico_cadastro"));
+            for (const JsonValue& record : records->items())
+                tabela.Linhas().push_back(tabela.NovaLinha(record));
+        }
+        afterRows = most = test::heapInUse();
+        int posted = 0;
+        if (!seconds)  // the heap is sampled in untimed runs only
+            dataSet.AfterPost = [&](TClientDataSet&) {
+                if (++posted % 256 == 0) most = std::max(most, test::heapInUse());
+            };
+        tabela.PreencheDataSet(dataSet, {});
+        most = std::max(most, test::heapInUse());
+    }  // the table goes, as a query's does when it returns
+    if (seconds) *seconds = (test::cpuMs() - start) / 1000;
+    const qint64 afterFill = test::heapInUse();
+    held.rows = afterRows - before;
+    held.dataSet = afterFill - before;
+    held.together = most - before;
+    held.records = dataSet.RecordCount();
+    held.columns = dataSet.FieldCount();
+    return held;
+}
+
+struct Figures {
+    int pages = 0;
+    qint64 bytes = 0;
+    double bare = 1e9, ours = 1e9;
+    Held held;
+};
+
+Figures measure(int pages, int runs) {
+    Figures f;
+    f.pages = pages;
+    const std::vector<QByteArray> replies = makePages(pages);
+    for (const QByteArray& p : replies) f.bytes += p.size();
+    f.held = rowsAndDataSet(replies, nullptr);  // the heap figures of a first, untimed run
+    for (int run = 0; run < runs; ++run) {
+        test::evictCaches();
+        f.bare = std::min(f.bare, bareParse(replies, pages * kPerPage));
+        test::evictCaches();
+        double seconds = 0;
+        rowsAndDataSet(replies, &seconds);
+        f.ours = std::min(f.ours, seconds);
+    }
+    return f;
+}
+
+constexpr double kMiB = 1048576.0;
+
+bool print(const Figures& f) {
+    const double ratio = f.ours / f.bare;
+    const double memory = static_cast<double>(f.held.together) / static_cast<double>(f.bytes);
+    std::printf("\njson_rows: %d pages x %d records, %.1f MiB of replies, %d rows x %d columns\n",
+                f.pages, kPerPage, f.bytes / kMiB, f.held.records, f.held.columns);
+    std::printf("  bare parse (nlohmann::json):              %8.1f ms\n", f.bare * 1000);
+    std::printf("  parse + TTabelaOmie rows + filled dataset: %8.1f ms\n", f.ours * 1000);
+    std::printf("  time ratio: %.2f (goal: at most 3)\n", ratio);
+    std::printf(
+        "  heap held: rows %.1f MiB before the fill, dataset %.1f MiB after it,"
+        " both at most %.1f MiB together\n",
+        f.held.rows / kMiB, f.held.dataSet / kMiB, f.held.together / kMiB);
+    std::printf("  memory ratio: %.2f x the reply bytes (goal: at most 3)\n", memory);
+    return ratio <= 3 && memory <= 3;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    const int factor = test::sizeFactor(argc, argv);
     QCoreApplication app(argc, argv);
-    const std::vector<QByteArray> pages = makePages();
-    qint64 bytes = 0;
-    for (const QByteArray& p : pages) bytes += p.size();
-
-    constexpr int kRuns = 5;
-    double bare = 1e9, ours = 1e9;
-    int rows = 0, columns = 0;
-    for (int run = 0; run < kRuns; ++run) {
-        bare = std::min(bare, bareParse(pages));
-        ours = std::min(ours, rowsAndDataSet(pages, rows, columns));
+    const Figures base = measure(kPages, 5);
+    bool ok = print(base);
+    if (factor > 1) {
+        const Figures big = measure(kPages * factor, 3);
+        ok = print(big) && ok;
+        std::printf(
+            "\ngrowth from 1x to %dx (n log n grows %.1fx): time %.1fx, held memory %.1fx\n",
+            factor, test::nLogNGrowth(kPages * kPerPage, factor), big.ours / base.ours,
+            static_cast<double>(big.held.rows + big.held.dataSet) /
+                static_cast<double>(base.held.rows + base.held.dataSet));
     }
-    std::printf("json_rows: %d pages x %d records, %.1f MiB, %d rows x %d columns\n", kPages,
-                kPerPage, bytes / 1048576.0, rows, columns);
-    std::printf("  bare parse (nlohmann::json):              %8.1f ms\n", bare * 1000);
-    std::printf("  parse + TTabelaOmie rows + filled dataset: %8.1f ms\n", ours * 1000);
-    std::printf("  ratio: %.2f (goal: at most 3)\n", ours / bare);
-    return 0;
+    std::printf("process peak memory: %.0f MiB\n", test::peakResident() / kMiB);
+    return ok ? 0 : 1;
 }

@@ -2,7 +2,6 @@
 // exported to PDF through the report engine, against a bare QPdfWriter loop
 // that draws the same primitives. Prints labels per second and the ratio.
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
@@ -17,6 +16,7 @@
 #include "platform/regional/Regional.h"
 #include "platform/report/ReportOutput.h"
 #include "platform/report/ReportPrepare.h"
+#include "support/Measure.h"
 
 using namespace zefra;
 using namespace zefra::report;
@@ -78,8 +78,7 @@ TLayoutEtq layout() {
 }
 
 double engine(const QList<Row>& data, const QString& pdf) {
-    QElapsedTimer t;
-    t.start();
+    const double start = test::cpuMs();
     ReportTable table(QStringLiteral("frxDBPRINT"), {QStringLiteral("PROdescricao"), QStringLiteral("PRODUTO_VrUnit"),
                                                      QStringLiteral("PROean"), QStringLiteral("PROcodigo")});
     for (const Row& r : data) table.addRow({r.description, QVariant::fromValue(r.price), r.ean, r.code});
@@ -90,7 +89,7 @@ double engine(const QList<Row>& data, const QString& pdf) {
         std::exit(1);
     }
     ExportPdf(PrepareReport(report), pdf);
-    return t.nsecsElapsed() / 1e9;
+    return (test::cpuMs() - start) / 1000;
 }
 
 // The same drawing, by hand: fonts, text, zint vectors, one page per row.
@@ -127,8 +126,7 @@ void drawSymbol(QPainter& p, const QRectF& box, int symbology, const QString& da
 }
 
 double bare(const QList<Row>& data, const QString& pdf) {
-    QElapsedTimer t;
-    t.start();
+    const double start = test::cpuMs();
     const double u = 1200 / 25.4;  // device pixels per millimetre
     QPdfWriter w(pdf);
     w.setResolution(1200);
@@ -155,7 +153,7 @@ double bare(const QList<Row>& data, const QString& pdf) {
         drawSymbol(p, QRectF(x + 12 * u, 22.5 * u, 9 * u, 7.5 * u), BARCODE_QRCODE, r.code, false);
     }
     p.end();
-    return t.nsecsElapsed() / 1e9;
+    return (test::cpuMs() - start) / 1000;
 }
 
 }  // namespace

@@ -5,17 +5,16 @@
 // most 3).
 #include <QCoreApplication>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <pugixml.hpp>
 
 #include "erp/soap/documents/SOAPNFConsultar.h"
 #include "platform/soap/SoapWireForm.h"
+#include "support/Measure.h"
 
 using namespace zefra;
 using namespace zefra::SOAPNFConsultar;
-using Clock = std::chrono::steady_clock;
 
 namespace {
 
@@ -92,20 +91,20 @@ qsizetype walk(const pugi::xml_node& node) {
 }
 
 double barePugixml(const QByteArray& body, qsizetype& chars) {
-    const auto start = Clock::now();
+    const double start = test::cpuMs();
     pugi::xml_document doc;
     if (!doc.load_buffer(body.constData(), std::size_t(body.size()))) std::abort();
     chars = walk(doc.document_element());
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    return (test::cpuMs() - start) / 1000;
 }
 
 double intoRecords(const QByteArray& body, int& items) {
-    const auto start = Clock::now();
+    const double start = test::cpuMs();
     auto read = soap::wire::readResponse(200, body, nfListarResponse::descriptor());
     const auto& page = static_cast<const nfListarResponse&>(*read);
     items = 0;
     for (const nfCadastro& nf : page.nfCadastro()) items += nf.det().size();
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    return (test::cpuMs() - start) / 1000;
 }
 
 }  // namespace

@@ -59,6 +59,23 @@ TColetorLayout fLerLayoutColetor(const QString& fileName, const QString& section
     return layout;
 }
 
+void pGravarLayoutColetor(const QString& fileName, const QString& section,
+                          const TColetorLayout& layout, const TColetorQuebra& quebra) {
+    auto write = [&](const char* key, const QString& value) {
+        fGravarINI(fileName, section, QString::fromUtf8(key), value);
+    };
+    write("DELIMITADOR", layout.delimitador);
+    write("COL_PRODUTO", layout.colProduto);
+    write("COL_QUANTIDADE", layout.colQuantidade);
+    write("COL_CUSTO", layout.colCusto);
+    write("FRAGMENTAR_COLUNA_CODIGO",
+          quebra.fragmentar ? QStringLiteral("SIM") : QStringLiteral("NAO"));
+    write("QUEBRA_COLUNA_COD_INI", quebra.codIni);
+    write("QUEBRA_COLUNA_COD_FIM", quebra.codFim);
+    write("QUEBRA_COLUNA_QTD_INI", quebra.qtdIni);
+    write("QUEBRA_COLUNA_QTD_FIM", quebra.qtdFim);
+}
+
 int fMoedaComissaoIndex(const QString& fileName) {
     const QString moeda =
         fLerINI(fileName, QStringLiteral("MOEDA"), QStringLiteral("MOEDA_COMISSAO"));

@@ -36,6 +36,17 @@ struct TColetorLayout {
     QString colCusto = QStringLiteral("0");
 };
 TColetorLayout fLerLayoutColetor(const QString& fileName, const QString& section);
+// The fixed-position split of the code field: saved with the layout, never
+// read back.
+struct TColetorQuebra {
+    bool fragmentar = false;  // FRAGMENTAR_COLUNA_CODIGO "SIM" / "NAO"
+    QString codIni, codFim;   // QUEBRA_COLUNA_COD_INI, QUEBRA_COLUNA_COD_FIM
+    QString qtdIni, qtdFim;   // QUEBRA_COLUNA_QTD_INI, QUEBRA_COLUNA_QTD_FIM
+};
+// Writes the nine layout keys as they stand, without any check. A file that
+// cannot be written raises IniWriteError.
+void pGravarLayoutColetor(const QString& fileName, const QString& section,
+                          const TColetorLayout& layout, const TColetorQuebra& quebra);
 
 // Commission currency of "regras_pelunor.ini", [MOEDA] MOEDA_COMISSAO, as the
 // item of the currency box: 1 for "DOLAR_COMPRA", 2 for "DOLAR_VENDA", else 0 (Real).

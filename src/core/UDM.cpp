@@ -53,19 +53,31 @@ QString inProgramFolder(const QString& name) {
     return pubPATH + name;
 }
 
-// Placeholders for the remote database section no routine uses; the section
-// is rewritten with them at every connect, in one rewrite of the file under
-// one key derivation.
+// Placeholders for the remote database section no routine uses, written where
+// they are missing. Enciphering takes a key derivation of some milliseconds on
+// purpose, and the stock count reconnects once per counted code: placeholders
+// already there are not enciphered again, and the missing ones are enciphered
+// under one derivation and written in one rewrite of the file.
 void writeHostGator(const QString& config) {
-    const QStringList plain = {QStringLiteral("mysql.exemplo.com.br"), QStringLiteral("zefra"),
-                               QStringLiteral("zefra"), QString()};
-    const QStringList cipher = fCriptografarLote(plain);
     const QString section = QStringLiteral("HOSTGATOR");
-    IniFile(config).writeStrings({{section, QStringLiteral("HOSTNAME"), cipher[0]},
-                                  {section, QStringLiteral("DATABASE"), cipher[1]},
-                                  {section, QStringLiteral("USER"), cipher[2]},
-                                  {section, QStringLiteral("PASSWORD"), cipher[3]},
-                                  {section, QStringLiteral("PORT"), QStringLiteral("3306")}});
+    const IniFile ini(config);
+    const std::pair<const char*, QString> secret[] = {
+        {"HOSTNAME", QStringLiteral("mysql.exemplo.com.br")},
+        {"DATABASE", QStringLiteral("zefra")},
+        {"USER", QStringLiteral("zefra")},
+        {"PASSWORD", QString()}};
+    QStringList keys, plain;
+    for (const auto& [key, value] : secret) {
+        if (ini.valueExists(section, QString::fromLatin1(key))) continue;
+        keys << QString::fromLatin1(key);
+        plain << value;
+    }
+    const QStringList cipher = fCriptografarLote(plain);
+    std::vector<IniValue> writes;
+    for (qsizetype i = 0; i < keys.size(); ++i) writes.push_back({section, keys[i], cipher[i]});
+    if (!ini.valueExists(section, QStringLiteral("PORT")))
+        writes.push_back({section, QStringLiteral("PORT"), QStringLiteral("3306")});
+    if (!writes.empty()) IniFile(config).writeStrings(writes);
 }
 
 void writeFirstRunDefaults(const QString& config) {

@@ -11,6 +11,7 @@
 
 #include "core/UFuncoesIni.h"
 #include "platform/dataset/ClientDataSet.h"
+#include "platform/dataset/ControlesDesligados.h"
 #include "platform/dataset/view/DataSetModel.h"
 #include "platform/os/Os.h"
 #include "platform/regional/Regional.h"
@@ -93,6 +94,27 @@ bool displayedNumber(const QString& text, double& value, QString& format) {
     return true;
 }
 
+// One cell of the export: numbers and dates as the spreadsheet's own, shown
+// as the grid shows them; anything else as the text the grid shows.
+void writeCell(XlsxWriter& sheet, int row, int column, const TField& f) {
+    if (f.IsNull()) return;
+    const QString text = f.DisplayText();
+    double number = 0;
+    QString format;
+    if (isNumericType(f.DataType()) && displayedNumber(text, number, format)) {
+        sheet.writeNumber(row, column, number, format);
+    } else if ((f.DataType() == ftDate || f.DataType() == ftDateTime) &&
+               f.DisplayFormat().isEmpty()) {
+        const QDateTime dt = f.AsDateTime();
+        const bool withTime = f.DataType() == ftDateTime && dt.time() != QTime(0, 0);
+        sheet.writeDateTime(
+            row, column, dt,
+            withTime ? QStringLiteral("dd/mm/yyyy hh:mm:ss") : QStringLiteral("dd/mm/yyyy"));
+    } else {
+        sheet.writeText(row, column, text);
+    }
+}
+
 }  // namespace
 
 QString pExpXLS(TClientDataSet& dataSet, const QString& fileName) {
@@ -107,37 +129,11 @@ QString pExpXLS(TClientDataSet& dataSet, const QString& fileName) {
                                  std::min(std::max(dataSet.Fields(c).DisplayWidth(), 8), 60) + 2);
         }
         const TBookmark here = dataSet.GetBookmark();
-        dataSet.DisableControls();
-        try {
-            int row = 1;
-            for (dataSet.First(); !dataSet.Eof(); dataSet.Next(), ++row) {
-                for (int c = 0; c < n; ++c) {
-                    const TField& f = dataSet.Fields(c);
-                    if (f.IsNull()) continue;
-                    const QString text = f.DisplayText();
-                    double number = 0;
-                    QString format;
-                    if (isNumericType(f.DataType()) && displayedNumber(text, number, format)) {
-                        sheet.writeNumber(row, c, number, format);
-                    } else if ((f.DataType() == ftDate || f.DataType() == ftDateTime) &&
-                               f.DisplayFormat().isEmpty()) {
-                        const QDateTime dt = f.AsDateTime();
-                        const bool withTime =
-                            f.DataType() == ftDateTime && dt.time() != QTime(0, 0);
-                        sheet.writeDateTime(row, c, dt,
-                                            withTime ? QStringLiteral("dd/mm/yyyy hh:mm:ss")
-                                                     : QStringLiteral("dd/mm/yyyy"));
-                    } else {
-                        sheet.writeText(row, c, text);
-                    }
-                }
-            }
-            if (dataSet.BookmarkValid(here)) dataSet.GotoBookmark(here);
-        } catch (...) {
-            dataSet.EnableControls();
-            throw;
-        }
-        dataSet.EnableControls();
+        const ControlesDesligados desligados(dataSet);
+        int row = 1;
+        for (dataSet.First(); !dataSet.Eof(); dataSet.Next(), ++row)
+            for (int c = 0; c < n; ++c) writeCell(sheet, row, c, dataSet.Fields(c));
+        if (dataSet.BookmarkValid(here)) dataSet.GotoBookmark(here);
     }
     sheet.save();
     if (pubAbrirPlanilha) pubAbrirPlanilha(file);

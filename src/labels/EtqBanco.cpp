@@ -138,6 +138,122 @@ private:
     bool aberta_ = true;
 };
 
+// The layout's row: inserted (Id 0) or updated, with a new version; sets Id
+// and Versao. Throws when the name is taken or the row is gone.
+void gravaCabecalho(const QSqlDatabase& db, QSqlQuery& q, TLayoutEtq& layout, const QString& agora,
+                    const QString& arquivo) {
+    if (layout.Id == 0) {
+        prepara(
+            q,
+            QStringLiteral("INSERT INTO etiqueta_layout (nome, largura_mm, altura_mm, colunas, "
+                           "marg_esq, marg_sup, dist_col, dist_lin, papel_larg, papel_alt, "
+                           "impressora, calib_x, calib_y, ativo, versao, criado_em, alterado_em) "
+                           "VALUES (:nome, :larg, :alt, :cols, :me, :ms, :dc, :dl, :pl, :pa, :imp, "
+                           ":cx, :cy, 1, 1, :criado, :alterado)"),
+            arquivo);
+        q.bindValue(QStringLiteral(":criado"), agora);
+    } else {
+        prepara(q,
+                QStringLiteral("UPDATE etiqueta_layout SET nome = :nome, largura_mm = :larg, "
+                               "altura_mm = :alt, colunas = :cols, marg_esq = :me, marg_sup = :ms, "
+                               "dist_col = :dc, dist_lin = :dl, papel_larg = :pl, papel_alt = :pa, "
+                               "impressora = :imp, calib_x = :cx, calib_y = :cy, "
+                               "versao = versao + 1, alterado_em = :alterado WHERE id = :id"),
+                arquivo);
+        q.bindValue(QStringLiteral(":id"), layout.Id);
+    }
+    q.bindValue(QStringLiteral(":nome"), layout.Nome);
+    q.bindValue(QStringLiteral(":larg"), layout.Larg.mm());
+    q.bindValue(QStringLiteral(":alt"), layout.Alt.mm());
+    q.bindValue(QStringLiteral(":cols"), layout.Colunas);
+    q.bindValue(QStringLiteral(":me"), layout.MargEsq.mm());
+    q.bindValue(QStringLiteral(":ms"), layout.MargSup.mm());
+    q.bindValue(QStringLiteral(":dc"), layout.DistCol.mm());
+    q.bindValue(QStringLiteral(":dl"), layout.DistLin.mm());
+    q.bindValue(QStringLiteral(":pl"), layout.PapelLarg.mm());
+    q.bindValue(QStringLiteral(":pa"), layout.PapelAlt.mm());
+    q.bindValue(QStringLiteral(":imp"), layout.Impressora);
+    q.bindValue(QStringLiteral(":cx"), layout.CalibX.mm());
+    q.bindValue(QStringLiteral(":cy"), layout.CalibY.mm());
+    q.bindValue(QStringLiteral(":alterado"), agora);
+    if (!q.exec()) {
+        if (violouNomeUnico(q.lastError()))
+            throw EEtqBanco(
+                QStringLiteral("Já existe um layout com o nome \"%1\".").arg(layout.Nome));
+        throw EEtqBanco(textoDoErro(arquivo, q.lastError()));
+    }
+    if (layout.Id == 0) {
+        QSqlQuery qid(db);
+        if (!qid.exec(QStringLiteral("SELECT last_insert_rowid() AS id")) || !qid.next())
+            throw EEtqBanco(textoDoErro(arquivo, qid.lastError()));
+        layout.Id = comoInt(qid.value(0));
+        layout.Versao = 1;
+    } else {
+        // Updating a row that another computer deleted would store nothing
+        // while looking like a save.
+        if (q.numRowsAffected() < 1)
+            throw EEtqBanco(QStringLiteral("O layout \"%1\" não existe mais no arquivo de "
+                                           "layouts (foi excluído?). Use \"Duplicar\" para "
+                                           "guardá-lo de novo.")
+                                .arg(layout.Nome));
+        layout.Versao += 1;
+    }
+}
+
+// The layout's items in place of the ones stored, in their order.
+void gravaItens(const QSqlDatabase& db, QSqlQuery& ins, const TLayoutEtq& layout,
+                const QString& arquivo) {
+    QSqlQuery del(db);
+    prepara(del, QStringLiteral("DELETE FROM etiqueta_item WHERE layout_id = :id"), arquivo);
+    del.bindValue(QStringLiteral(":id"), layout.Id);
+    executa(del, arquivo);
+
+    prepara(ins,
+            QStringLiteral(
+                "INSERT INTO etiqueta_item (layout_id, ordem, tipo, x, y, larg_i, alt_i, "
+                "campo, texto, prefixo, sufixo, arquivo, fonte, tamanho, negrito, italico, "
+                "alinha, formato, tipo_barras, mostra_txt_barras, rotacao, quebra, borda, "
+                "espessura, cor_fonte, cor_fundo, reduz_fonte, cond_tipo, cond_campo) "
+                "VALUES (:layout_id, :ordem, :tipo, :x, :y, :larg_i, :alt_i, :campo, :texto, "
+                ":prefixo, :sufixo, :arquivo, :fonte, :tamanho, :negrito, :italico, :alinha, "
+                ":formato, :tipo_barras, :mostra, :rotacao, :quebra, :borda, :espessura, "
+                ":cor_fonte, :cor_fundo, :reduz, :cond_tipo, :cond_campo)"),
+            arquivo);
+    for (qsizetype i = 0; i < layout.Itens.size(); ++i) {
+        const TItemEtq& it = layout.Itens.at(i);
+        ins.bindValue(QStringLiteral(":layout_id"), layout.Id);
+        ins.bindValue(QStringLiteral(":ordem"), static_cast<int>(i));
+        ins.bindValue(QStringLiteral(":tipo"), static_cast<int>(it.Tipo));
+        ins.bindValue(QStringLiteral(":x"), it.X.mm());
+        ins.bindValue(QStringLiteral(":y"), it.Y.mm());
+        ins.bindValue(QStringLiteral(":larg_i"), it.L.mm());
+        ins.bindValue(QStringLiteral(":alt_i"), it.A.mm());
+        ins.bindValue(QStringLiteral(":campo"), it.Campo);
+        ins.bindValue(QStringLiteral(":texto"), it.Texto);
+        ins.bindValue(QStringLiteral(":prefixo"), it.Prefixo);
+        ins.bindValue(QStringLiteral(":sufixo"), it.Sufixo);
+        ins.bindValue(QStringLiteral(":arquivo"), it.Arquivo);
+        ins.bindValue(QStringLiteral(":fonte"), it.Fonte);
+        ins.bindValue(QStringLiteral(":tamanho"), it.Tamanho.pt());
+        ins.bindValue(QStringLiteral(":negrito"), it.Negrito ? 1 : 0);
+        ins.bindValue(QStringLiteral(":italico"), it.Italico ? 1 : 0);
+        ins.bindValue(QStringLiteral(":alinha"), it.Alinha);
+        ins.bindValue(QStringLiteral(":formato"), it.Formato);
+        ins.bindValue(QStringLiteral(":tipo_barras"), it.TipoBarras);
+        ins.bindValue(QStringLiteral(":mostra"), it.MostraTexto ? 1 : 0);
+        ins.bindValue(QStringLiteral(":rotacao"), it.Rotacao);
+        ins.bindValue(QStringLiteral(":quebra"), it.Quebra ? 1 : 0);
+        ins.bindValue(QStringLiteral(":borda"), it.Borda ? 1 : 0);
+        ins.bindValue(QStringLiteral(":espessura"), it.Espessura);
+        ins.bindValue(QStringLiteral(":cor_fonte"), it.CorFonte);
+        ins.bindValue(QStringLiteral(":cor_fundo"), it.CorFundo);
+        ins.bindValue(QStringLiteral(":reduz"), it.ReduzFonte ? 1 : 0);
+        ins.bindValue(QStringLiteral(":cond_tipo"), it.CondTipo);
+        ins.bindValue(QStringLiteral(":cond_campo"), it.CondCampo);
+        executa(ins, arquivo);
+    }
+}
+
 QString novaConexao() {
     static std::atomic<int> contador{0};
     return QStringLiteral("zefra_etqbanco_%1").arg(++contador);
@@ -404,116 +520,10 @@ void TEtqBanco::SalvaLayout(TLayoutEtq& layout) {
         const QString agora = agoraTexto();
         Transacao tr(db(), FArquivo);
         if (layout.Id != 0) GravaHistorico(layout.Id);
-
         QSqlQuery q = NovaQuery();
-        if (layout.Id == 0) {
-            prepara(q,
-                    QStringLiteral(
-                        "INSERT INTO etiqueta_layout (nome, largura_mm, altura_mm, colunas, "
-                        "marg_esq, marg_sup, dist_col, dist_lin, papel_larg, papel_alt, "
-                        "impressora, calib_x, calib_y, ativo, versao, criado_em, alterado_em) "
-                        "VALUES (:nome, :larg, :alt, :cols, :me, :ms, :dc, :dl, :pl, :pa, :imp, "
-                        ":cx, :cy, 1, 1, :criado, :alterado)"),
-                    FArquivo);
-            q.bindValue(QStringLiteral(":criado"), agora);
-        } else {
-            prepara(
-                q,
-                QStringLiteral("UPDATE etiqueta_layout SET nome = :nome, largura_mm = :larg, "
-                               "altura_mm = :alt, colunas = :cols, marg_esq = :me, marg_sup = :ms, "
-                               "dist_col = :dc, dist_lin = :dl, papel_larg = :pl, papel_alt = :pa, "
-                               "impressora = :imp, calib_x = :cx, calib_y = :cy, "
-                               "versao = versao + 1, alterado_em = :alterado WHERE id = :id"),
-                FArquivo);
-            q.bindValue(QStringLiteral(":id"), layout.Id);
-        }
-        q.bindValue(QStringLiteral(":nome"), layout.Nome);
-        q.bindValue(QStringLiteral(":larg"), layout.Larg.mm());
-        q.bindValue(QStringLiteral(":alt"), layout.Alt.mm());
-        q.bindValue(QStringLiteral(":cols"), layout.Colunas);
-        q.bindValue(QStringLiteral(":me"), layout.MargEsq.mm());
-        q.bindValue(QStringLiteral(":ms"), layout.MargSup.mm());
-        q.bindValue(QStringLiteral(":dc"), layout.DistCol.mm());
-        q.bindValue(QStringLiteral(":dl"), layout.DistLin.mm());
-        q.bindValue(QStringLiteral(":pl"), layout.PapelLarg.mm());
-        q.bindValue(QStringLiteral(":pa"), layout.PapelAlt.mm());
-        q.bindValue(QStringLiteral(":imp"), layout.Impressora);
-        q.bindValue(QStringLiteral(":cx"), layout.CalibX.mm());
-        q.bindValue(QStringLiteral(":cy"), layout.CalibY.mm());
-        q.bindValue(QStringLiteral(":alterado"), agora);
-        if (!q.exec()) {
-            if (violouNomeUnico(q.lastError()))
-                throw EEtqBanco(
-                    QStringLiteral("Já existe um layout com o nome \"%1\".").arg(layout.Nome));
-            throw EEtqBanco(textoDoErro(FArquivo, q.lastError()));
-        }
-        if (layout.Id == 0) {
-            QSqlQuery qid = NovaQuery();
-            if (!qid.exec(QStringLiteral("SELECT last_insert_rowid() AS id")) || !qid.next())
-                throw EEtqBanco(textoDoErro(FArquivo, qid.lastError()));
-            layout.Id = comoInt(qid.value(0));
-            layout.Versao = 1;
-        } else {
-            // Updating a row that another computer deleted would store nothing
-            // while looking like a save.
-            if (q.numRowsAffected() < 1)
-                throw EEtqBanco(QStringLiteral("O layout \"%1\" não existe mais no arquivo de "
-                                               "layouts (foi excluído?). Use \"Duplicar\" para "
-                                               "guardá-lo de novo.")
-                                    .arg(layout.Nome));
-            layout.Versao += 1;
-        }
-
-        QSqlQuery del = NovaQuery();
-        prepara(del, QStringLiteral("DELETE FROM etiqueta_item WHERE layout_id = :id"), FArquivo);
-        del.bindValue(QStringLiteral(":id"), layout.Id);
-        executa(del, FArquivo);
-
+        gravaCabecalho(db(), q, layout, agora, FArquivo);
         QSqlQuery ins = NovaQuery();
-        prepara(ins,
-                QStringLiteral(
-                    "INSERT INTO etiqueta_item (layout_id, ordem, tipo, x, y, larg_i, alt_i, "
-                    "campo, texto, prefixo, sufixo, arquivo, fonte, tamanho, negrito, italico, "
-                    "alinha, formato, tipo_barras, mostra_txt_barras, rotacao, quebra, borda, "
-                    "espessura, cor_fonte, cor_fundo, reduz_fonte, cond_tipo, cond_campo) "
-                    "VALUES (:layout_id, :ordem, :tipo, :x, :y, :larg_i, :alt_i, :campo, :texto, "
-                    ":prefixo, :sufixo, :arquivo, :fonte, :tamanho, :negrito, :italico, :alinha, "
-                    ":formato, :tipo_barras, :mostra, :rotacao, :quebra, :borda, :espessura, "
-                    ":cor_fonte, :cor_fundo, :reduz, :cond_tipo, :cond_campo)"),
-                FArquivo);
-        for (qsizetype i = 0; i < layout.Itens.size(); ++i) {
-            const TItemEtq& it = layout.Itens.at(i);
-            ins.bindValue(QStringLiteral(":layout_id"), layout.Id);
-            ins.bindValue(QStringLiteral(":ordem"), static_cast<int>(i));
-            ins.bindValue(QStringLiteral(":tipo"), static_cast<int>(it.Tipo));
-            ins.bindValue(QStringLiteral(":x"), it.X.mm());
-            ins.bindValue(QStringLiteral(":y"), it.Y.mm());
-            ins.bindValue(QStringLiteral(":larg_i"), it.L.mm());
-            ins.bindValue(QStringLiteral(":alt_i"), it.A.mm());
-            ins.bindValue(QStringLiteral(":campo"), it.Campo);
-            ins.bindValue(QStringLiteral(":texto"), it.Texto);
-            ins.bindValue(QStringLiteral(":prefixo"), it.Prefixo);
-            ins.bindValue(QStringLiteral(":sufixo"), it.Sufixo);
-            ins.bindValue(QStringLiteral(":arquivo"), it.Arquivo);
-            ins.bindValue(QStringLiteral(":fonte"), it.Fonte);
-            ins.bindValue(QStringLiteral(":tamanho"), it.Tamanho.pt());
-            ins.bindValue(QStringLiteral(":negrito"), it.Negrito ? 1 : 0);
-            ins.bindValue(QStringLiteral(":italico"), it.Italico ? 1 : 0);
-            ins.bindValue(QStringLiteral(":alinha"), it.Alinha);
-            ins.bindValue(QStringLiteral(":formato"), it.Formato);
-            ins.bindValue(QStringLiteral(":tipo_barras"), it.TipoBarras);
-            ins.bindValue(QStringLiteral(":mostra"), it.MostraTexto ? 1 : 0);
-            ins.bindValue(QStringLiteral(":rotacao"), it.Rotacao);
-            ins.bindValue(QStringLiteral(":quebra"), it.Quebra ? 1 : 0);
-            ins.bindValue(QStringLiteral(":borda"), it.Borda ? 1 : 0);
-            ins.bindValue(QStringLiteral(":espessura"), it.Espessura);
-            ins.bindValue(QStringLiteral(":cor_fonte"), it.CorFonte);
-            ins.bindValue(QStringLiteral(":cor_fundo"), it.CorFundo);
-            ins.bindValue(QStringLiteral(":reduz"), it.ReduzFonte ? 1 : 0);
-            ins.bindValue(QStringLiteral(":cond_tipo"), it.CondTipo);
-            ins.bindValue(QStringLiteral(":cond_campo"), it.CondCampo);
-            executa(ins, FArquivo);
-        }
+        gravaItens(db(), ins, layout, FArquivo);
         q.finish();
         ins.finish();
         tr.confirma();

@@ -21,13 +21,16 @@
 #include "core/UDM.h"
 #include "core/UDMGlobals.h"
 #include "core/UFuncoes.h"
+#include "erpsim/soap/SoapSimServer.h"
 #include "labels/app/UAppEtiqNovo.h"
 #include "launcher/LauncherLogic.h"
 #include "launcher/RadioGroup.h"
 #include "platform/clock/Clock.h"
 #include "platform/regional/Regional.h"
+#include "platform/soap/SoapPoster.h"
 #include "support/FakeClock.h"
 #include "support/RecordingUserInterface.h"
+#include "support/ScopedErpEndpoint.h"
 #include "support/TestSupport.h"
 
 using namespace zefra;
@@ -257,6 +260,10 @@ TEST_F(Launcher, PackingVariableHoldsTheWindowOnlyWhileItExists) {
 }
 
 TEST_F(Launcher, EveryModuleOpensItsWindow) {
+    // The stock movement asks the ERP for the stock locations when it opens.
+    erpsim::SoapSimServer erp;
+    test::ScopedErpEndpoint endpoint(erp.server().baseAddress(), erpsim::ErpSimulator::caFile());
+    erp.soap().setCredentials(QStringLiteral("3812"), QStringLiteral("segredo-3812"));
     data.rows = {account(QStringLiteral("LOJA"), QStringLiteral("3812"))};
     packingConfigured(QStringLiteral("3812"));
     auto window = shown();
@@ -300,7 +307,8 @@ TEST_F(Launcher, EveryModuleOpensItsWindow) {
     window->butXLSimportarClick();
     EXPECT_EQ(caption, QStringLiteral("Importar OS"));
     EXPECT_EQ(FAppImportarOS, nullptr);
-    EXPECT_TRUE(dialogs.messages().isEmpty());
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(" | ").toStdString();
+    soap::closeSoapConnection();
 }
 
 TEST_F(Launcher, LabelModuleMarksTheLabelAppNew) {

@@ -1,9 +1,9 @@
 #include "erp/json/OmieJSONGenerica.h"
 
-#include "erp/json/ControlesDesligados.h"
 #include "erp/json/JsonValue.h"
 #include "erp/json/OmieLista.h"
 #include "platform/dataset/ClientDataSet.h"
+#include "platform/dataset/ControlesDesligados.h"
 
 namespace zefra {
 

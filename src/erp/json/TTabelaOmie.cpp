@@ -1,8 +1,8 @@
 #include "erp/json/TTabelaOmie.h"
 
-#include "erp/json/ControlesDesligados.h"
 #include "erp/json/OmieAcesso.h"
 #include "platform/dataset/ClientDataSet.h"
+#include "platform/dataset/ControlesDesligados.h"
 
 namespace zefra {
 
@@ -10,6 +10,9 @@ namespace {
 constexpr int kMaxNome = 31;
 constexpr int kMaxTexto = 4000;
 constexpr int kMinTexto = 20;
+// Values a column shares at most, and the longest value shared.
+constexpr qsizetype kMaxComuns = 2048;
+constexpr qsizetype kMaxComum = 64;
 }  // namespace
 
 QString fNomeCampo(const QString& chave) {
@@ -34,7 +37,7 @@ QString fPrefixo(const QString& chave) {
 std::optional<QString> TLinhaOmie::valor(const QString& coluna) const {
     const int i = tabela_ ? tabela_->IndiceCampo(coluna) : -1;
     if (i < 0 || i >= tamanho()) return std::nullopt;
-    return valores_[static_cast<size_t>(i)];
+    return valorNaColuna(i);
 }
 
 QString fLinhaValor(const TLinhaOmie& linha, const QString& coluna) {
@@ -58,14 +61,31 @@ int TTabelaOmie::coluna(const QString& chave) {
     campos_.append(nome);
     indiceCampos_.insert(nome.toCaseFolded(), indice);
     tamanhos_.push_back(0);
+    comuns_.emplace_back(std::in_place);
     mapa_.insert(chave, indice);
     return indice;
 }
 
+QString TTabelaOmie::comum(int coluna, const QString& valor) {
+    auto& comuns = comuns_[static_cast<size_t>(coluna)];
+    if (!comuns || valor.size() > kMaxComum) return valor;
+    if (const auto visto = comuns->constFind(valor); visto != comuns->constEnd()) return *visto;
+    if (comuns->size() >= kMaxComuns) {
+        comuns.reset();  // a column of codes and names: nothing to share
+        return valor;
+    }
+    comuns->insert(valor);
+    return valor;
+}
+
 void TTabelaOmie::SetValor(TLinhaOmie& linha, const QString& chave, const QString& valor) {
     const int i = coluna(chave);
-    if (linha.tamanho() <= i) linha.valores_.resize(static_cast<size_t>(i) + 1);
-    linha.valores_[static_cast<size_t>(i)] = valor;
+    if (linha.tamanho() <= i) {
+        linha.valores_.resize(static_cast<size_t>(i) + 1);
+        linha.presentes_.resize(static_cast<size_t>(i) + 1);
+    }
+    linha.valores_[static_cast<size_t>(i)] = comum(i, valor);
+    linha.presentes_[static_cast<size_t>(i)] = true;
     int& tamanho = tamanhos_[static_cast<size_t>(i)];
     if (valor.size() > tamanho) tamanho = static_cast<int>(valor.size());
 }
@@ -148,6 +168,7 @@ void TTabelaOmie::AdicionaCampos(TLinhaOmie& linha, const JsonValue& objeto) {
 std::unique_ptr<TLinhaOmie> TTabelaOmie::NovaLinha(const JsonValue& registro) {
     std::unique_ptr<TLinhaOmie> linha(new TLinhaOmie(this));
     linha->valores_.reserve(static_cast<size_t>(campos_.size()));
+    linha->presentes_.reserve(static_cast<size_t>(campos_.size()));
     AdicionaCampos(*linha, registro);
     return linha;
 }
@@ -159,6 +180,7 @@ void TTabelaOmie::PreencheDataSet(TClientDataSet& dataSet, const QStringList& pr
             indiceCampos_.insert(nome.toCaseFolded(), static_cast<int>(campos_.size()));
             campos_.append(nome);
             tamanhos_.push_back(0);
+            comuns_.emplace_back();
         }
     }
     dataSet.Close();
@@ -172,14 +194,15 @@ void TTabelaOmie::PreencheDataSet(TClientDataSet& dataSet, const QStringList& pr
     }
     dataSet.CreateDataSet();
     const ControlesDesligados desligados(dataSet);
-    for (const auto& linha : linhas_) {
+    for (auto& linha : linhas_) {
         dataSet.Append();
-        for (int i = 0; i < linha->tamanho(); ++i) {
-            const auto& valor = linha->valorNaColuna(i);
-            if (valor) dataSet.Fields(i).setAsString(*valor);
-        }
+        for (int i = 0; i < linha->tamanho(); ++i)
+            if (linha->presentes_[static_cast<size_t>(i)])
+                dataSet.Fields(i).setAsString(linha->valores_[static_cast<size_t>(i)]);
         dataSet.Post();
+        linha.reset();  // its texts now live in the dataset
     }
+    linhas_.clear();
     dataSet.First();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -21,15 +22,20 @@ public:
     // The value for the column (without regard to case); nothing when the row has none.
     std::optional<QString> valor(const QString& coluna) const;
     int tamanho() const { return static_cast<int>(valores_.size()); }
-    const std::optional<QString>& valorNaColuna(int indice) const {
-        return valores_[static_cast<size_t>(indice)];
+    std::optional<QString> valorNaColuna(int indice) const {
+        const auto i = static_cast<size_t>(indice);
+        if (!presentes_[i]) return std::nullopt;
+        return valores_[i];
     }
 
 private:
     friend class TTabelaOmie;
     explicit TLinhaOmie(const TTabelaOmie* tabela) : tabela_(tabela) {}
     const TTabelaOmie* tabela_;
-    std::vector<std::optional<QString>> valores_;  // by column index
+    // By column index; a column the record did not have is absent, which a
+    // null value is not.
+    std::vector<QString> valores_;
+    std::vector<bool> presentes_;
 };
 
 using TLinhasOmie = std::vector<std::unique_ptr<TLinhaOmie>>;
@@ -61,7 +67,9 @@ public:
 
     // Defines one field per column (wide string of max(longest, 20), a wide
     // memo above 4,000 characters) and appends every row; with no column at
-    // all the given first names become the fields.
+    // all the given first names become the fields. The rows go into the
+    // dataset: each is let go once appended, so Linhas is empty afterwards
+    // (and a list of 100,000 records is not held twice).
     void PreencheDataSet(TClientDataSet& dataSet, const QStringList& primeirosCampos);
 
     // Column names in the order of their first appearance.
@@ -75,12 +83,17 @@ public:
 
 private:
     int coluna(const QString& chave);
+    QString comum(int coluna, const QString& valor);
 
     TLinhasOmie linhas_;
     QStringList campos_;
     QHash<QString, int> indiceCampos_;  // folded column name -> index
     std::vector<int> tamanhos_;         // by column index
     QHash<QString, int> mapa_;          // flattened key (case counts) -> column index
+    // By column: values seen before, so rows that repeat one ("N", "0", a
+    // family's name) share one copy of its text; nullopt once the column
+    // shows too many different values for sharing to pay.
+    std::vector<std::optional<QSet<QString>>> comuns_;
 };
 
 // A safe field name for a key: letters A-Z/a-z, digits and "_" kept, every

@@ -3,13 +3,17 @@
 #include <QFile>
 #include <QSaveFile>
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "platform/dataset/Collation.h"
 #include "platform/dataset/DataPacket.h"
 #include "platform/dataset/DataStore.h"
 #include "platform/dataset/FilterExpression.h"
+#include "platform/dataset/LookupIndex.h"
+#include "platform/dataset/SortKeys.h"
 #include "platform/regional/Regional.h"
 
 namespace zefra {
@@ -67,6 +71,7 @@ void TClientDataSet::rebuildFields() {
     fields_.clear();
     fieldByExactName_.clear();
     fieldByLowerName_.clear();
+    readFields_ = 0;
     for (int i = 0; i < fieldDefs_.Count(); ++i) {
         const TFieldDef& def = fieldDefs_[i];
         std::unique_ptr<TField> field;
@@ -134,6 +139,7 @@ void TClientDataSet::openStore(std::shared_ptr<DataStore> store) {
 }
 
 void TClientDataSet::detachStore() {
+    dropLookups();  // they refer to the store
     if (!store_) return;
     auto& c = store_->cursors;
     c.erase(std::remove(c.begin(), c.end(), this), c.end());
@@ -146,6 +152,7 @@ void TClientDataSet::Close() {
     modified_ = false;
     detachStore();
     state_ = dsInactive;
+    pending_.clear();
     view_.clear();
     viewValid_ = false;
     pos_ = -1;
@@ -166,6 +173,8 @@ void TClientDataSet::EmptyDataSet() {
     checkActive();
     if (state_ != dsBrowse) Cancel();
     store_->clear();
+    dropLookups();
+    pending_.clear();
     view_.clear();
     viewValid_ = true;
     viewVersion_ = store_->version();
@@ -203,7 +212,26 @@ void TClientDataSet::storeChanged() {
 
 void TClientDataSet::ensureView() const {
     if (!store_) return;
-    if (!viewValid_ || viewVersion_ != store_->version()) rebuildView();
+    if (!viewValid_ || viewVersion_ != store_->version())
+        rebuildView();
+    else if (!pending_.empty())
+        settlePending();
+}
+
+void TClientDataSet::settlePending() const {
+    if (pending_.size() * 16 < static_cast<size_t>(view_.size())) {
+        // A few: each to its place.
+        for (int id : pending_)
+            view_.insert(view_.lowerBound([&](int other) { return lessInView(other, id); }), id);
+    } else {
+        // Many (a fill): sorted with the view in one go.
+        std::vector<int> ids = view_.toVector();
+        ids.insert(ids.end(), pending_.begin(), pending_.end());
+        sortView(ids);
+        view_.assign(std::move(ids));
+    }
+    pending_.clear();
+    pos_ = curRecord_ >= 0 ? positionOf(curRecord_) : -1;
 }
 
 bool TClientDataSet::accepts(int record) const {
@@ -256,143 +284,12 @@ int TClientDataSet::compareCells(const FieldValue& x, const FieldValue& y, const
     return 0;
 }
 
-namespace {
-
-// Index keys are byte strings whose memcmp order is lessInView's order: per
-// field a null/value marker and the value (texts through their sort key,
-// numbers big-endian with the sign flipped); a descending field's bytes inverted.
-void put64(unsigned char*& p, quint64 v) {
-    for (int shift = 56; shift >= 0; shift -= 8)
-        *p++ = static_cast<unsigned char>((v >> shift) & 0xFF);
-}
-
-quint64 signedKey(qint64 v) {
-    return static_cast<quint64>(v) ^ (quint64(1) << 63);
-}
-
-// At most this many bytes for one cell's key.
-size_t cellKeyBound(const FieldValue& v, bool caseInsensitive) {
-    switch (v.kind()) {
-        case FieldValue::Kind::Null:
-            return 1;
-        case FieldValue::Kind::Text:
-            return 1 + sortKeyBytes(v.text()->size(), caseInsensitive);
-        case FieldValue::Kind::Boolean:
-            return 2;
-        case FieldValue::Kind::Bytes:
-            return 1 + 2 * static_cast<size_t>(v.bytes()->size()) + 1;
-        default:
-            return 9;
-    }
-}
-
-unsigned char* writeCellKey(const FieldValue& v, bool descending, bool caseInsensitive,
-                            unsigned char* p) {
-    unsigned char* start = p;
-    if (v.isNull()) {
-        *p++ = 1;
-    } else {
-        *p++ = 2;
-        switch (v.kind()) {
-            case FieldValue::Kind::Text:
-                p = writeSortKey(*v.text(), caseInsensitive, p);
-                break;
-            case FieldValue::Kind::Integer:
-                put64(p, signedKey(*v.integer()));
-                break;
-            case FieldValue::Kind::Money:
-                put64(p, signedKey(v.money()->raw()));
-                break;
-            case FieldValue::Kind::Float: {
-                quint64 bits;
-                double d = *v.real();
-                std::memcpy(&bits, &d, sizeof bits);
-                put64(p, (bits >> 63) ? ~bits : bits ^ (quint64(1) << 63));
-                break;
-            }
-            case FieldValue::Kind::Date:
-                put64(p, signedKey(v.date()->toJulianDay()));
-                break;
-            case FieldValue::Kind::DateTime:
-                put64(p, signedKey(v.dateTime()->toMSecsSinceEpoch()));
-                break;
-            case FieldValue::Kind::Time:
-                put64(p, static_cast<quint64>(v.time()->msecsSinceStartOfDay()));
-                break;
-            case FieldValue::Kind::Boolean:
-                *p++ = *v.boolean() ? 2 : 1;
-                break;
-            case FieldValue::Kind::Bytes:
-                for (char c : *v.bytes()) {
-                    *p++ = static_cast<unsigned char>(((static_cast<unsigned char>(c) >> 4) & 0xF) +
-                                                      1);
-                    *p++ = static_cast<unsigned char>((static_cast<unsigned char>(c) & 0xF) + 1);
-                }
-                *p++ = 0;
-                break;
-            case FieldValue::Kind::Null:
-                break;
-        }
-    }
-    if (descending)
-        for (unsigned char* q = start; q < p; ++q) *q = static_cast<unsigned char>(0xFF - *q);
-    return p;
-}
-
-// Keys are sorted 16 bytes at a time: entries are ordered on the chunk at a
-// depth (held in the entry, so the sort stays in cache), then each run that
-// ties on it is sorted on the next chunk. Common beginnings are read once per
-// level instead of once per comparison.
-struct SortEntry {
-    quint64 hi = 0, lo = 0;  // the chunk at the current depth, big-endian, zero-padded
-    const unsigned char* key = nullptr;
-    size_t len = 0;
-    quint64 order = 0;
-    int id = -1;
-};
-
-void loadChunk(SortEntry& e, size_t depth) {
-    unsigned char buf[16] = {};
-    if (depth < e.len) std::memcpy(buf, e.key + depth, std::min<size_t>(16, e.len - depth));
-    quint64 hi = 0, lo = 0;
-    for (int b = 0; b < 8; ++b) hi = (hi << 8) | buf[b];
-    for (int b = 8; b < 16; ++b) lo = (lo << 8) | buf[b];
-    e.hi = hi;
-    e.lo = lo;
-}
-
-void sortEntries(SortEntry* first, SortEntry* last, size_t depth) {
-    if (last - first < 2) return;
-    for (SortEntry* e = first; e < last; ++e) loadChunk(*e, depth);
-    const size_t end = depth + 16;
-    std::sort(first, last, [end](const SortEntry& x, const SortEntry& y) {
-        if (x.hi != y.hi) return x.hi < y.hi;
-        if (x.lo != y.lo) return x.lo < y.lo;
-        // Equal chunks: a key that ends here is the other's beginning.
-        bool ex = x.len <= end, ey = y.len <= end;
-        if (ex != ey) return ex;
-        if (!ex) return false;  // decided by the next chunk
-        if (x.len != y.len) return x.len < y.len;
-        return x.order < y.order;
-    });
-    for (SortEntry* p = first; p < last;) {
-        SortEntry* q = p + 1;
-        if (p->len > end) {
-            while (q < last && q->hi == p->hi && q->lo == p->lo) ++q;
-            sortEntries(p, q, end);
-        }
-        p = q;
-    }
-}
-
-}  // namespace
-
-void TClientDataSet::sortView() const {
+void TClientDataSet::sortView(std::vector<int>& ids) const {
     // One key per record, built once, instead of comparing cells at every step
     // of the sort; the keys order exactly as lessInView does.
-    const size_t n = view_.size();
+    const size_t n = ids.size();
     size_t bound = 0;
-    for (int id : view_)
+    for (int id : ids)
         for (const SortKey& k : order_)
             bound += cellKeyBound(store_->cell(id, k.field), k.caseInsensitive);
     std::vector<unsigned char> pool(bound);
@@ -402,13 +299,13 @@ void TClientDataSet::sortView() const {
         SortEntry& e = entries[i];
         e.key = p;
         for (const SortKey& k : order_)
-            p = writeCellKey(store_->cell(view_[i], k.field), k.descending, k.caseInsensitive, p);
-        e.len = static_cast<size_t>(p - e.key);
-        e.order = store_->meta(view_[i]).order;
-        e.id = view_[i];
+            p = writeCellKey(store_->cell(ids[i], k.field), k.descending, k.caseInsensitive, p);
+        e.len = static_cast<quint32>(p - e.key);
+        e.order = store_->meta(ids[i]).order;
+        e.id = ids[i];
     }
-    sortEntries(entries.data(), entries.data() + n, 0);
-    for (size_t i = 0; i < n; ++i) view_[i] = entries[i].id;
+    sortKeyed(entries.data(), entries.data() + n);
+    for (size_t i = 0; i < n; ++i) ids[i] = entries[i].id;
 }
 
 bool TClientDataSet::lessInView(int a, int b) const {
@@ -422,35 +319,50 @@ bool TClientDataSet::lessInView(int a, int b) const {
 void TClientDataSet::rebuildView() const {
     const int keep = curRecord_;
     const int keepPos = pos_;
-    const auto& natural = store_->natural();
-    view_.clear();
-    if (!filtered_) {
+    pending_.clear();  // the store holds them: the view is built from it
+    const RecordSequence& natural = store_->natural();
+    dropLookups();
+    if (!filtered_ && order_.empty()) {
         view_ = natural;
     } else {
-        view_.reserve(natural.size());
-        constexpr size_t ahead = 16;
-        for (size_t i = 0; i < natural.size(); ++i) {
-            if (filter_ && i + ahead < natural.size())
-                filter_->prefetch(store_->columns(), natural[i + ahead]);
-            if (accepts(natural[i])) view_.push_back(natural[i]);
+        std::vector<int> ids;
+        if (!filtered_) {
+            ids = natural.toVector();
+        } else {
+            ids.reserve(static_cast<size_t>(natural.size()));
+            constexpr int ahead = 16;
+            natural.forEachBlock([&](const int* block, int count) {
+                for (int i = 0; i < count; ++i) {
+                    if (filter_ && i + ahead < count)
+                        filter_->prefetch(store_->columns(), block[i + ahead]);
+                    if (accepts(block[i])) ids.push_back(block[i]);
+                }
+            });
         }
+        if (!order_.empty()) sortView(ids);
+        view_.assign(std::move(ids));
     }
-    if (!order_.empty()) sortView();
     viewValid_ = true;
     viewVersion_ = store_->version();
     pos_ = -1;
-    if (keep >= 0 && store_->live(keep)) {
-        auto it = std::find(view_.begin(), view_.end(), keep);
-        if (it != view_.end()) pos_ = static_cast<int>(it - view_.begin());
-    }
-    if (pos_ < 0 && !view_.empty())
-        pos_ = std::clamp(keepPos, 0, static_cast<int>(view_.size()) - 1);
-    curRecord_ = pos_ < 0 ? -1 : view_[static_cast<size_t>(pos_)];
+    if (keep >= 0 && store_->live(keep)) pos_ = positionOf(keep);
+    if (pos_ < 0 && !view_.empty()) pos_ = std::clamp(keepPos, 0, view_.size() - 1);
+    curRecord_ = pos_ < 0 ? -1 : view_[pos_];
     if (view_.empty()) {
         bof_ = eof_ = true;
     } else if (eof_ && bof_) {
         eof_ = false;  // it was empty and has records now
     }
+}
+
+int TClientDataSet::positionOf(int record) const {
+    // The view is in lessInView's order: a binary search finds the record,
+    // and a walk makes sure where values that compare alike sit apart.
+    const int at = view_.lowerBound([&](int id) { return lessInView(id, record); });
+    if (at < view_.size() && view_[at] == record) return at;
+    for (int p = 0; p < view_.size(); ++p)
+        if (view_[p] == record) return p;
+    return -1;
 }
 
 std::vector<int> TClientDataSet::resolveFields(const QString& names) const {
@@ -512,8 +424,8 @@ void TClientDataSet::moveTo(int pos) {
         pos_ = curRecord_ = -1;
         bof_ = eof_ = true;
     } else {
-        pos_ = std::clamp(pos, 0, static_cast<int>(view_.size()) - 1);
-        curRecord_ = view_[static_cast<size_t>(pos_)];
+        pos_ = std::clamp(pos, 0, view_.size() - 1);
+        curRecord_ = view_[pos_];
     }
     notifyCursor();
 }
@@ -528,7 +440,7 @@ void TClientDataSet::First() {
 void TClientDataSet::Last() {
     checkBrowseMode();
     ensureView();
-    moveTo(static_cast<int>(view_.size()) - 1);
+    moveTo(view_.size() - 1);
     eof_ = true;
     bof_ = view_.empty();
 }
@@ -540,12 +452,36 @@ void TClientDataSet::Next() {
         bof_ = eof_ = true;
         return;
     }
-    if (pos_ >= static_cast<int>(view_.size()) - 1) {
+    if (pos_ >= view_.size() - 1) {
         eof_ = true;
         return;
     }
     bof_ = eof_ = false;
     moveTo(pos_ + 1);
+    readAhead();
+}
+
+void TClientDataSet::readAhead() const {
+    // A walk over a view larger than the caches, in an order other than the
+    // records were stored in, would wait on memory at every record: the
+    // fields the walk reads are fetched some records ahead (their cells,
+    // then the texts they hold).
+    constexpr int kFrom = 1 << 15, kCells = 16, kTexts = 8;
+    if (view_.size() < kFrom || readFields_ == 0) return;
+#if defined(__GNUC__) || defined(__clang__)
+    const int cells = pos_ + kCells, texts = pos_ + kTexts;
+    if (texts >= view_.size()) return;
+    const int textRecord = view_[texts];
+    const int cellRecord = cells < view_.size() ? view_[cells] : -1;
+    for (quint64 m = readFields_; m; m &= m - 1) {
+        const int f = std::countr_zero(m);
+        if (f >= store_->fieldCount()) break;
+        if (cellRecord >= 0) __builtin_prefetch(&store_->cell(cellRecord, f));
+        if (const QString* t = store_->cell(textRecord, f).text())
+            __builtin_prefetch(t->constData());
+    }
+    view_[pos_];  // back to the current block
+#endif
 }
 
 void TClientDataSet::Prior() {
@@ -570,7 +506,7 @@ int TClientDataSet::MoveBy(int distance) {
         bof_ = eof_ = true;
         return 0;
     }
-    int last = static_cast<int>(view_.size()) - 1;
+    int last = view_.size() - 1;
     int target = std::clamp(pos_ + distance, 0, last);
     int moved = target - pos_;
     bof_ = eof_ = false;
@@ -601,7 +537,7 @@ int TClientDataSet::RecNo() const {
 void TClientDataSet::setRecNo(int recNo) {
     checkBrowseMode();
     ensureView();
-    if (recNo < 1 || recNo > static_cast<int>(view_.size())) return;
+    if (recNo < 1 || recNo > view_.size()) return;
     bof_ = eof_ = false;
     if (recNo - 1 != pos_) moveTo(recNo - 1);
 }
@@ -609,7 +545,7 @@ void TClientDataSet::setRecNo(int recNo) {
 int TClientDataSet::RecordCount() const {
     checkActive();
     ensureView();
-    return static_cast<int>(view_.size());
+    return view_.size();
 }
 
 // --- Editing
@@ -666,9 +602,21 @@ void TClientDataSet::Post() {
             throw EDatabaseError(
                 QStringLiteral("O campo '%1' precisa ter um valor").arg(f->DisplayLabel()));
     }
-    ensureView();
-    const bool viewWasCurrent = viewValid_ && viewVersion_ == store_->version();
     const bool inserting = state_ == dsInsert;
+    // An insert under an index waits for its place until positions are asked
+    // for (a fill sorts its records in one go); anything else finds it now.
+    if (!inserting || order_.empty() || !viewValid_ || viewVersion_ != store_->version())
+        ensureView();
+    const bool viewWasCurrent = viewValid_ && viewVersion_ == store_->version();
+    // A record whose place in a lookup index may change leaves the indexes
+    // while it still holds the values it was indexed with.
+    bool reindex = inserting;
+    if (!inserting && viewWasCurrent && pos_ >= 0 && view_[pos_] == curRecord_ &&
+        movesInLookups(curRecord_, buffer_)) {
+        for (auto& index : lookups_)
+            if (index->built()) index->remove(curRecord_, viewLess());
+        reindex = true;
+    }
     int record;
     if (inserting) {
         if (insertBefore_ >= 0 && store_->live(insertBefore_))
@@ -683,9 +631,12 @@ void TClientDataSet::Post() {
     modified_ = false;
     insertBefore_ = -1;
     const int oldPos = pos_;
-    placeInView(record, !inserting, viewWasCurrent);
+    const bool shown = placeInView(record, !inserting, viewWasCurrent);
+    if (reindex && shown)
+        for (auto& index : lookups_)
+            if (index->built()) index->add(record, viewLess());
     bof_ = eof_ = false;
-    if (view_.empty()) bof_ = eof_ = true;
+    if (view_.empty() && pending_.empty()) bof_ = eof_ = true;
     setState(dsBrowse);
     storeChanged();
     if (!inserting && pos_ == oldPos && curRecord_ == record)
@@ -695,58 +646,65 @@ void TClientDataSet::Post() {
     if (AfterPost) AfterPost(*this);
 }
 
-void TClientDataSet::placeInView(int record, bool wasInView, bool viewWasCurrent) {
+bool TClientDataSet::placeInView(int record, bool wasInView, bool viewWasCurrent) {
     if (!viewWasCurrent) {
         curRecord_ = record;
         viewValid_ = false;
         rebuildView();
-        return;
+        return curRecord_ == record;
     }
     const bool unordered = order_.empty() && !filtered_;
     if (wasInView && unordered) {
         viewVersion_ = store_->version();
-        return;  // an edit keeps its place in the natural order
+        return true;  // an edit keeps its place in the natural order
     }
-    if (wasInView && pos_ >= 0 && pos_ < static_cast<int>(view_.size()) &&
-        view_[static_cast<size_t>(pos_)] == record) {
-        const int last = static_cast<int>(view_.size()) - 1;
-        bool inPlace = (pos_ == 0 || !lessInView(record, view_[static_cast<size_t>(pos_ - 1)])) &&
-                       (pos_ == last || !lessInView(view_[static_cast<size_t>(pos_ + 1)], record));
+    std::optional<bool> accepted;
+    if (!wasInView && !order_.empty()) {
+        accepted = accepts(record);
+        if (*accepted) {
+            pending_.push_back(record);  // placed by settlePending
+            pos_ = -1;
+            curRecord_ = record;
+            viewVersion_ = store_->version();
+            return true;
+        }
+        if (!pending_.empty()) settlePending();
+    }
+    if (wasInView && pos_ >= 0 && pos_ < view_.size() && view_[pos_] == record) {
+        const int last = view_.size() - 1;
+        bool inPlace = (pos_ == 0 || !lessInView(record, view_[pos_ - 1])) &&
+                       (pos_ == last || !lessInView(view_[pos_ + 1], record));
         if (inPlace && accepts(record)) {
             viewVersion_ = store_->version();
-            return;
+            return true;
         }
-        view_.erase(view_.begin() + pos_);
+        view_.erase(pos_);
     }
-    if (accepts(record)) {
-        std::vector<int>::iterator at;
-        if (order_.empty()) {
-            if (view_.empty() || store_->meta(view_.back()).order < store_->meta(record).order) {
-                at = view_.end();
-            } else {
-                quint64 key = store_->meta(record).order;
-                at = std::lower_bound(view_.begin(), view_.end(), key, [this](int id, quint64 k) {
-                    return store_->meta(id).order < k;
-                });
-            }
-        } else {
-            at = std::lower_bound(view_.begin(), view_.end(), record,
-                                  [this](int a, int b) { return lessInView(a, b); });
-        }
-        at = view_.insert(at, record);
-        pos_ = static_cast<int>(at - view_.begin());
+    if (accepted ? *accepted : accepts(record)) {
+        int at;
+        if (order_.empty() &&
+            (view_.empty() || store_->meta(view_.back()).order < store_->meta(record).order))
+            at = view_.size();  // appended in natural order
+        else
+            at = view_.lowerBound([&](int id) { return lessInView(id, record); });
+        view_.insert(at, record);
+        pos_ = at;
         curRecord_ = record;
     } else {
         // The posted record no longer passes the filter: the cursor goes to its neighbour.
         if (view_.empty()) {
             pos_ = curRecord_ = -1;
         } else {
-            pos_ = std::clamp(pos_, 0, static_cast<int>(view_.size()) - 1);
-            curRecord_ = view_[static_cast<size_t>(pos_)];
+            pos_ = std::clamp(pos_, 0, view_.size() - 1);
+            curRecord_ = view_[pos_];
         }
+        viewValid_ = true;
+        viewVersion_ = store_->version();
+        return false;
     }
     viewValid_ = true;
     viewVersion_ = store_->version();
+    return true;
 }
 
 void TClientDataSet::Cancel() {
@@ -771,15 +729,19 @@ void TClientDataSet::Delete() {
             QStringLiteral("Não é possível excluir: a tabela %1 está vazia").arg(Name()));
     const int record = curRecord_;
     const bool viewWasCurrent = viewValid_ && viewVersion_ == store_->version();
+    const bool inView = viewWasCurrent && pos_ >= 0 && view_[pos_] == record;
+    if (inView)
+        for (auto& index : lookups_)
+            if (index->built()) index->remove(record, viewLess());
     store_->remove(record);
-    if (viewWasCurrent && pos_ >= 0 && view_[static_cast<size_t>(pos_)] == record) {
-        view_.erase(view_.begin() + pos_);
+    if (inView) {
+        view_.erase(pos_);
         viewVersion_ = store_->version();
         if (view_.empty()) {
             pos_ = curRecord_ = -1;
         } else {
-            pos_ = std::min(pos_, static_cast<int>(view_.size()) - 1);
-            curRecord_ = view_[static_cast<size_t>(pos_)];
+            pos_ = std::min(pos_, view_.size() - 1);
+            curRecord_ = view_[pos_];
         }
     } else {
         curRecord_ = -1;
@@ -822,6 +784,7 @@ const FieldValue& TClientDataSet::currentValue(int fieldIndex) const {
     if (state_ == dsEdit || state_ == dsInsert) return buffer_[static_cast<size_t>(fieldIndex)];
     ensureView();
     if (curRecord_ < 0) return nullValue();
+    if (fieldIndex < 64) readFields_ |= quint64(1) << fieldIndex;
     return store_->cell(curRecord_, fieldIndex);
 }
 
@@ -842,9 +805,9 @@ void TClientDataSet::setCurrentValue(int fieldIndex, FieldValue&& value) {
 const FieldValue& TClientDataSet::valueAt(int row, int fieldIndex) const {
     if (!Active()) return nullValue();
     ensureView();
-    if (row < 0 || row >= static_cast<int>(view_.size())) return nullValue();
+    if (row < 0 || row >= view_.size()) return nullValue();
     if (state_ == dsEdit && row == pos_) return buffer_[static_cast<size_t>(fieldIndex)];
-    return store_->cell(view_[static_cast<size_t>(row)], fieldIndex);
+    return store_->cell(view_[row], fieldIndex);
 }
 
 // --- Order and filter
@@ -997,9 +960,64 @@ int TClientDataSet::findFirst(const QString& keyFields, const std::vector<FieldV
         }
     }
     ensureView();
-    for (size_t p = 0; p < view_.size(); ++p)
-        if (matches(view_[p], fields, wanted, options)) return static_cast<int>(p);
+    if (LookupIndex* index = lookupFor(fields, wanted, options)) {
+        const int record = index->find(wanted);
+        if (record < 0) return -1;
+        if (matches(record, fields, wanted, options)) return positionOf(record);
+        // Values the index holds alike but a lookup does not (not-a-number): walk.
+    }
+    for (int p = 0; p < view_.size(); ++p)
+        if (matches(view_[p], fields, wanted, options)) return p;
     return -1;
+}
+
+LookupIndex* TClientDataSet::lookupFor(const std::vector<int>& fields,
+                                       const std::vector<FieldValue>& wanted,
+                                       TLocateOptions options) const {
+    // A partial key matches a range that is not in the view's order, and a
+    // null text matches only null where the index holds it alike with empty.
+    if (options & loPartialKey) return nullptr;
+    for (size_t i = 0; i < fields.size(); ++i)
+        if (wanted[i].isNull() && isTextType(fields_[static_cast<size_t>(fields[i])]->DataType()))
+            return nullptr;
+    const bool ci = options & loCaseInsensitive;
+    auto it = std::find_if(lookups_.begin(), lookups_.end(),
+                           [&](const auto& index) { return index->covers(fields, ci); });
+    if (it == lookups_.end()) {
+        // The ones least recently asked for go first.
+        constexpr size_t kKept = 8;
+        if (lookups_.size() >= kKept) lookups_.erase(lookups_.begin());
+        lookups_.push_back(std::make_unique<LookupIndex>(*store_, fields, ci));
+    } else {
+        std::rotate(it, it + 1, lookups_.end());
+    }
+    LookupIndex& index = *lookups_.back();
+    // A single lookup walks the view; the index pays off from the second on.
+    if (!index.built() && ++index.uses < 2) return nullptr;
+
+    if (!index.built()) index.build(view_);
+    return &index;
+}
+
+bool TClientDataSet::movesInLookups(int record, const std::vector<FieldValue>& values) const {
+    bool any = false;
+    for (const auto& index : lookups_) any = any || index->built();
+    if (!any) return false;
+    if (filtered_) return true;  // it may leave the view
+    auto changed = [&](int field) {
+        return store_->cell(record, field) != values[static_cast<size_t>(field)];
+    };
+    for (const SortKey& k : order_)
+        if (changed(k.field)) return true;
+    for (const auto& index : lookups_)
+        if (index->built())
+            for (int f : index->fields())
+                if (changed(f)) return true;
+    return false;
+}
+
+void TClientDataSet::dropLookups() const {
+    lookups_.clear();
 }
 
 bool TClientDataSet::Locate(const QString& keyFields, const FieldValue& value,
@@ -1026,7 +1044,7 @@ FieldValue TClientDataSet::Lookup(const QString& keyFields, const std::vector<Fi
     int result = FieldByName(resultField).Index();
     int p = findFirst(keyFields, values, 0);
     if (p < 0) return {};
-    return store_->cell(view_[static_cast<size_t>(p)], result);
+    return store_->cell(view_[p], result);
 }
 
 // --- Bookmarks
@@ -1043,16 +1061,16 @@ bool TClientDataSet::BookmarkValid(const TBookmark& bookmark) const {
         !store_->live(bookmark.record_))
         return false;
     ensureView();
-    return std::find(view_.begin(), view_.end(), bookmark.record_) != view_.end();
+    return positionOf(bookmark.record_) >= 0;
 }
 
 void TClientDataSet::GotoBookmark(const TBookmark& bookmark) {
     checkBrowseMode();
     if (!BookmarkValid(bookmark))
         throw EDatabaseError(QStringLiteral("Registro não encontrado em %1").arg(Name()));
-    auto it = std::find(view_.begin(), view_.end(), bookmark.record_);
+    const int at = positionOf(bookmark.record_);
     bof_ = eof_ = false;
-    moveTo(static_cast<int>(it - view_.begin()));
+    moveTo(at);
 }
 
 // --- Clone

@@ -11,11 +11,13 @@
 #include "platform/dataset/Field.h"
 #include "platform/dataset/FieldValue.h"
 #include "platform/dataset/IndexDefs.h"
+#include "platform/dataset/RecordSequence.h"
 
 namespace zefra {
 
 class DataStore;
 class FilterExpression;
+class LookupIndex;
 
 enum TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };
 
@@ -216,10 +218,18 @@ private:
     void storeChanged();
     void ensureView() const;
     void rebuildView() const;
-    void sortView() const;
+    void sortView(std::vector<int>& ids) const;
+    // The record's position in the view; -1 when it is not in it. O(log n).
+    int positionOf(int record) const;
+    auto viewLess() const {
+        return [this](int a, int b) { return lessInView(a, b); };
+    }
     bool accepts(int record) const;
     bool lessInView(int a, int b) const;
-    void placeInView(int record, bool wasInView, bool viewWasCurrent);
+    // Places a posted record in the view; false when the view does not show it.
+    bool placeInView(int record, bool wasInView, bool viewWasCurrent);
+    void settlePending() const;
+    void readAhead() const;
     int compareCells(const FieldValue& x, const FieldValue& y, const SortKey& k) const;
     void compileOrder();
     void setOrder(const QString& indexName, const QString& fieldNames);
@@ -234,6 +244,13 @@ private:
                  TLocateOptions options) const;
     int findFirst(const QString& keyFields, const std::vector<FieldValue>& values,
                   TLocateOptions options) const;
+    // The lookup index to answer with, built on its second use; nullptr when
+    // the view is to be walked.
+    LookupIndex* lookupFor(const std::vector<int>& fields, const std::vector<FieldValue>& wanted,
+                           TLocateOptions options) const;
+    // Whether posting these values may move the record in a lookup index.
+    bool movesInLookups(int record, const std::vector<FieldValue>& values) const;
+    void dropLookups() const;
     static const FieldValue& nullValue();
 
     TFieldDefs fieldDefs_;
@@ -244,8 +261,14 @@ private:
     std::shared_ptr<DataStore> store_;
     TDataSetState state_ = dsInactive;
 
-    // Cursor: view_ holds record ids in the current order; pos_ indexes it.
-    mutable std::vector<int> view_;
+    // Cursor: view_ holds record ids in the current order (lessInView's);
+    // pos_ indexes it.
+    mutable RecordSequence view_;
+    mutable std::vector<std::unique_ptr<LookupIndex>> lookups_;  // over view_
+    // Records posted under an index whose places in view_ are not found yet;
+    // ensureView places them (pos_ is then found again).
+    mutable std::vector<int> pending_;
+    mutable quint64 readFields_ = 0;  // fields read through the cursor (the first 64)
     mutable quint64 viewVersion_ = 0;
     mutable bool viewValid_ = false;
     mutable int pos_ = -1;

@@ -192,7 +192,10 @@ unsigned char* writeSortKey(QStringView s, bool caseInsensitive, unsigned char* 
     }
     for (qsizetype k = 0; k < n; ++k) w[k] = weight(p[k]);
     // Three runs: primaries, secondaries + 1, tertiaries + 1, each closed by
-    // 0, so a shorter run sorts first.
+    // 0, so a shorter run sorts first. The later runs are only compared
+    // between texts of the same primaries, so of the same length: a run of
+    // nothing but ones (no accent, no capital), the least such a run can be,
+    // is written as one 1, which still sorts below every other run.
     for (qsizetype k = 0; k < n; ++k) {
         const quint32 pr = primary(w[k]);
         const quint8 r = pr < 0x2000 ? rank[pr] : 0;
@@ -205,11 +208,19 @@ unsigned char* writeSortKey(QStringView s, bool caseInsensitive, unsigned char* 
         }
     }
     *out++ = 0;
-    for (qsizetype k = 0; k < n; ++k) *out++ = static_cast<unsigned char>(secondary(w[k]) + 1);
-    *out++ = 0;
+    auto run = [&](quint32 (*level)(quint32)) {
+        qsizetype k = 0;
+        while (k < n && level(w[k]) == 0) ++k;
+        if (k == n) {
+            if (n > 0) *out++ = 1;
+        } else {
+            for (k = 0; k < n; ++k) *out++ = static_cast<unsigned char>(level(w[k]) + 1);
+        }
+        *out++ = 0;
+    };
+    run(secondary);
     if (caseInsensitive) return out;
-    for (qsizetype k = 0; k < n; ++k) *out++ = static_cast<unsigned char>(tertiary(w[k]) + 1);
-    *out++ = 0;
+    run(tertiary);
     return out;
 }
 

@@ -299,19 +299,10 @@ struct FileRow {
     int line = 0;
 };
 
-}  // namespace
-
-QByteArray DataPacket::write(const TClientDataSet& ds) {
-    ds.checkActive();
-    const DataStore& store = *ds.store_;
-    const int nf = store.fieldCount();
-    pugi::xml_document doc;
-    pugi::xml_node packet = doc.append_child("DATAPACKET");
-    packet.append_attribute("Version") = "2.0";
-    pugi::xml_node metadata = packet.append_child("METADATA");
-    pugi::xml_node fields = metadata.append_child("FIELDS");
+// The FIELD elements; returns the fields' names as written, by field.
+std::vector<QByteArray> writeFields(pugi::xml_node fields, const DataStore& store) {
     std::vector<QByteArray> names;
-    for (int f = 0; f < nf; ++f) {
+    for (int f = 0; f < store.fieldCount(); ++f) {
         const TFieldDef& def = store.defs()[f];
         const PacketType* pt = packetTypeOf(def.DataType);
         pugi::xml_node field = fields.append_child("FIELD");
@@ -327,15 +318,21 @@ QByteArray DataPacket::write(const TClientDataSet& ds) {
             field.append_attribute("WIDTH") = def.Precision > 0 ? def.Precision : 32;
         }
     }
-    pugi::xml_node params = metadata.append_child("PARAMS");
-    pugi::xml_node rowdata = packet.append_child("ROWDATA");
+    return names;
+}
 
-    std::map<quint32, QString> log;  // change order -> triple
+// Writes ROW elements under ROWDATA, numbering them from 1.
+struct RowWriter {
+    pugi::xml_node rowdata;
+    const DataStore& store;
+    const std::vector<QByteArray>& names;
     int rowNo = 0;
-    auto writeRow = [&](const FieldValue* values, int state, const FieldValue* original) {
+
+    // Returns the row's number.
+    int operator()(const FieldValue* values, int state, const FieldValue* original) {
         pugi::xml_node row = rowdata.append_child("ROW");
         if (state) row.append_attribute("RowState") = state;
-        for (int f = 0; f < nf; ++f) {
+        for (int f = 0; f < store.fieldCount(); ++f) {
             const FieldValue& v = values[f];
             if (v.isNull()) {
                 // A value taken away in a modification: an empty attribute says so.
@@ -347,7 +344,14 @@ QByteArray DataPacket::write(const TClientDataSet& ds) {
             row.append_attribute(names[static_cast<size_t>(f)].constData()) = text.constData();
         }
         return ++rowNo;
-    };
+    }
+};
+
+// Every record, with the change log when changes are logged: a modified
+// record as its original (RowState 1) and then its values, deleted records
+// at the end. Returns the log's triples by the order the changes were made.
+std::map<quint32, QString> writeRows(RowWriter& writeRow, const DataStore& store) {
+    std::map<quint32, QString> log;  // change order -> triple
     const bool logging = store.logChanges() && store.changeCount() > 0;
     for (int id : store.natural()) {
         const auto& meta = store.meta(id);
@@ -372,28 +376,16 @@ QByteArray DataPacket::write(const TClientDataSet& ds) {
             log[store.meta(id).changeSeq] = QStringLiteral("%1 %1 2").arg(k);
         }
     }
-    if (!log.empty()) {
-        QStringList parts;
-        for (const auto& [seq, triple] : log) parts << triple;
-        params.append_attribute("CHANGE_LOG") = parts.join(QLatin1Char(' ')).toUtf8().constData();
-    }
-    std::ostringstream out;
-    out << "<?xml version=\"1.0\" standalone=\"yes\"?>\n";
-    doc.save(out, "", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
-    return QByteArray::fromStdString(out.str());
+    return log;
 }
 
-DataPacket::Loaded DataPacket::read(const TClientDataSet& target, const QByteArray& raw) {
-    QByteArray xml = asUtf8(raw);
-    {
-        int i = 0;
-        while (i < xml.size() &&
-               (xml[i] == ' ' || xml[i] == '\t' || xml[i] == '\r' || xml[i] == '\n'))
-            ++i;
-        if (i >= xml.size() || xml[i] != '<')
-            bad(qs("O arquivo não é um pacote de dados XML (está vazio ou em formato binário)"));
-    }
-    pugi::xml_document doc;
+// The file's text as an XML document; throws on anything that is not XML.
+void parseDocument(const QByteArray& xml, pugi::xml_document& doc) {
+    int i = 0;
+    while (i < xml.size() && (xml[i] == ' ' || xml[i] == '\t' || xml[i] == '\r' || xml[i] == '\n'))
+        ++i;
+    if (i >= xml.size() || xml[i] != '<')
+        bad(qs("O arquivo não é um pacote de dados XML (está vazio ou em formato binário)"));
     const unsigned options =
         (pugi::parse_default & ~pugi::parse_wconv_attribute & ~pugi::parse_eol);
     pugi::xml_parse_result parsed = doc.load_buffer(
@@ -405,72 +397,82 @@ DataPacket::Loaded DataPacket::read(const TClientDataSet& target, const QByteArr
                 .arg(line)
                 .arg(qs(parsed.description())));
     }
-    pugi::xml_node packet = doc.child("DATAPACKET");
-    if (!packet) bad(qs("O arquivo não é um pacote de dados: falta o elemento DATAPACKET"));
-    pugi::xml_node metadata = packet.child("METADATA");
-    if (!metadata) bad(qs("O pacote de dados não tem o elemento METADATA"));
-    pugi::xml_node fieldsNode = metadata.child("FIELDS");
-    if (!fieldsNode) bad(qs("O pacote de dados não tem o elemento FIELDS"));
+}
 
-    // Structure: the target's own definitions when it has them, else the file's.
-    TFieldDefs defs = target.FieldDefs();
-    const bool persistent = defs.Count() > 0;
+// The resulting structure and where each of the file's fields goes in it.
+struct Structure {
+    TFieldDefs defs;
     std::vector<FileField> fileFields;
+    std::vector<std::unique_ptr<TField>> shape;  // converts values into the resulting kinds
+};
+
+// The file's kind of one FIELD element; throws on a kind that cannot be read.
+TFieldType fieldKind(pugi::xml_node f, const QString& name) {
+    QString ft = qs(f.attribute("fieldtype").value());
+    QString sub = qs(f.attribute("SUBTYPE").value());
+    if (sub.isEmpty()) sub = qs(f.attribute("subtype").value());
+    if (ft.compare(QLatin1String("nested"), Qt::CaseInsensitive) == 0 ||
+        ft.compare(QLatin1String("adt"), Qt::CaseInsensitive) == 0 ||
+        ft.compare(QLatin1String("array"), Qt::CaseInsensitive) == 0)
+        bad(qs("O campo %1 do pacote de dados é do tipo '%2', que não é suportado").arg(name, ft));
+    auto type = fieldTypeOf(ft, sub);
+    if (!type)
+        bad(qs("O campo %1 do pacote de dados tem um tipo desconhecido: '%2'%3")
+                .arg(name, ft, sub.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(sub)));
+    return *type;
+}
+
+// Structure: the target's own definitions when it has them, else the file's.
+Structure readStructure(pugi::xml_node fieldsNode, const TClientDataSet& target) {
+    Structure st;
+    TFieldDefs& defs = st.defs;
+    defs = target.FieldDefs();
+    const bool persistent = defs.Count() > 0;
     for (pugi::xml_node f : fieldsNode.children("FIELD")) {
         QString name = qs(f.attribute("attrname").value());
         if (name.isEmpty()) name = qs(f.attribute("fieldname").value());
         if (name.isEmpty()) bad(qs("Um campo do pacote de dados não tem nome (attrname)"));
-        QString ft = qs(f.attribute("fieldtype").value());
-        QString sub = qs(f.attribute("SUBTYPE").value());
-        if (sub.isEmpty()) sub = qs(f.attribute("subtype").value());
-        if (ft.compare(QLatin1String("nested"), Qt::CaseInsensitive) == 0 ||
-            ft.compare(QLatin1String("adt"), Qt::CaseInsensitive) == 0 ||
-            ft.compare(QLatin1String("array"), Qt::CaseInsensitive) == 0)
-            bad(qs("O campo %1 do pacote de dados é do tipo '%2', que não é suportado")
-                    .arg(name, ft));
-        auto type = fieldTypeOf(ft, sub);
-        if (!type)
-            bad(qs("O campo %1 do pacote de dados tem um tipo desconhecido: '%2'%3")
-                    .arg(name, ft, sub.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(sub)));
+        const TFieldType type = fieldKind(f, name);
         int width = f.attribute("WIDTH").as_int(f.attribute("width").as_int(0));
-        if (*type == ftWideString) width /= 2;
+        if (type == ftWideString) width /= 2;
         bool required = qs(f.attribute("required").value())
                             .compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
         int existing = defs.IndexOf(name);
         if (existing >= 0) {
             bool duplicate = false;
-            for (const auto& ff : fileFields)
+            for (const auto& ff : st.fileFields)
                 if (ff.target == existing) duplicate = true;
             if (duplicate) bad(qs("O campo %1 aparece duas vezes no pacote de dados").arg(name));
             if (!persistent) bad(qs("O campo %1 aparece duas vezes no pacote de dados").arg(name));
             const TFieldDef& d = defs[existing];
-            if (!fits(*type, d.DataType))
+            if (!fits(type, d.DataType))
                 bad(qs("O campo %1 do arquivo é do tipo %2, mas %3 espera %4")
-                        .arg(name, fieldTypeName(*type), target.Name(), fieldTypeName(d.DataType)));
-            fileFields.push_back({name, *type, existing});
+                        .arg(name, fieldTypeName(type), target.Name(), fieldTypeName(d.DataType)));
+            st.fileFields.push_back({name, type, existing});
         } else {
-            TFieldDef& d = defs.Add(name, *type, width > 0 ? width : 0, required);
-            if (*type == ftBCD) d.Precision = f.attribute("WIDTH").as_int(0);
-            fileFields.push_back({name, *type, defs.Count() - 1});
+            TFieldDef& d = defs.Add(name, type, width > 0 ? width : 0, required);
+            if (type == ftBCD) d.Precision = f.attribute("WIDTH").as_int(0);
+            st.fileFields.push_back({name, type, defs.Count() - 1});
         }
     }
     if (defs.Count() == 0) bad(qs("O pacote de dados não define nenhum campo"));
-
     // Conversion into the resulting kinds goes through fields of that shape.
-    std::vector<std::unique_ptr<TField>> shape;
     for (int i = 0; i < defs.Count(); ++i)
-        shape.push_back(std::make_unique<TField>(nullptr, defs[i], i));
+        st.shape.push_back(std::make_unique<TField>(nullptr, defs[i], i));
+    return st;
+}
 
+// The ROW elements with their values in the resulting kinds.
+std::vector<FileRow> readRows(pugi::xml_node rowdata, const Structure& st) {
     std::vector<FileRow> rows;
-    pugi::xml_node rowdata = packet.child("ROWDATA");
     int rowIndex = 0;
     for (pugi::xml_node r : rowdata.children("ROW")) {
         ++rowIndex;
         FileRow row;
         row.line = rowIndex;
-        row.values.assign(static_cast<size_t>(defs.Count()), std::nullopt);
+        row.values.assign(static_cast<size_t>(st.defs.Count()), std::nullopt);
         row.state = r.attribute("RowState").as_int(0);
-        for (const FileField& ff : fileFields) {
+        for (const FileField& ff : st.fileFields) {
             pugi::xml_attribute a = r.attribute(ff.name.toUtf8().constData());
             if (!a) continue;
             QString text = qs(a.value());
@@ -481,27 +483,37 @@ DataPacket::Loaded DataPacket::read(const TClientDataSet& target, const QByteArr
                         .arg(rowIndex));
             try {
                 row.values[static_cast<size_t>(ff.target)] =
-                    shape[static_cast<size_t>(ff.target)]->convert(*v);
+                    st.shape[static_cast<size_t>(ff.target)]->convert(*v);
             } catch (const EConvertError& e) {
                 bad(qs("Registro %1: %2").arg(rowIndex).arg(e.text()));
             }
         }
         rows.push_back(std::move(row));
     }
+    return rows;
+}
 
-    // Change log: triples (row, original row, state), 1-based rows.
-    struct Change {
-        int row, original, state;
-        quint32 seq;
-    };
+// One entry of the change log, with its place in the log.
+struct Change {
+    int row, original, state;
+    quint32 seq;
+};
+
+// Change log: triples (row, original row, state), 1-based rows.
+std::vector<Change> readChangeLog(pugi::xml_node metadata) {
     std::vector<Change> changes;
-    {
-        QString logText = qs(metadata.child("PARAMS").attribute("CHANGE_LOG").value());
-        QStringList parts = logText.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        for (int i = 0; i + 2 < parts.size(); i += 3)
-            changes.push_back({parts[i].toInt(), parts[i + 1].toInt(), parts[i + 2].toInt(),
-                               static_cast<quint32>(changes.size() + 1)});
-    }
+    QString logText = qs(metadata.child("PARAMS").attribute("CHANGE_LOG").value());
+    QStringList parts = logText.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (int i = 0; i + 2 < parts.size(); i += 3)
+        changes.push_back({parts[i].toInt(), parts[i + 1].toInt(), parts[i + 2].toInt(),
+                           static_cast<quint32>(changes.size() + 1)});
+    return changes;
+}
+
+// The rows into the store in file order, each with its state in the change
+// log; a modification takes its original's place.
+void restoreRows(DataStore& store, const std::vector<FileRow>& rows,
+                 const std::vector<Change>& changes, int fieldCount) {
     std::map<int, const Change*> byRow;
     std::map<int, int> modificationOf;  // original row -> modifying row
     for (const Change& c : changes) {
@@ -515,21 +527,19 @@ DataPacket::Loaded DataPacket::read(const TClientDataSet& target, const QByteArr
         return it == byRow.end() ? 0u : it->second->seq;
     };
     auto complete = [&](const FileRow& r) {
-        std::vector<FieldValue> out(static_cast<size_t>(defs.Count()));
+        std::vector<FieldValue> out(static_cast<size_t>(fieldCount));
         for (size_t f = 0; f < out.size(); ++f)
             if (r.values[f]) out[f] = *r.values[f];
         return out;
     };
-
-    auto store = std::make_shared<DataStore>(defs, target.LogChanges());
     quint32 nextSeq = static_cast<quint32>(changes.size());
     std::set<int> emitted;
     for (int i = 1; i <= static_cast<int>(rows.size()); ++i) {
         const FileRow& r = rows[static_cast<size_t>(i - 1)];
         if (emitted.count(i)) continue;
         if (r.state & DataStore::Deleted) {
-            store->restore(complete(r), DataStore::Deleted, seqOf(i) ? seqOf(i) : ++nextSeq,
-                           nullptr);
+            store.restore(complete(r), DataStore::Deleted, seqOf(i) ? seqOf(i) : ++nextSeq,
+                          nullptr);
             continue;
         }
         auto mod = modificationOf.find(i);
@@ -544,29 +554,75 @@ DataPacket::Loaded DataPacket::read(const TClientDataSet& target, const QByteArr
                 if (m.values[f]) current[f] = *m.values[f];
             DataStore::RowState st =
                 (m.state & DataStore::Inserted) ? DataStore::Inserted : DataStore::Modified;
-            store->restore(std::move(current), st, seqOf(mod->second),
-                           st == DataStore::Modified ? &original : nullptr);
+            store.restore(std::move(current), st, seqOf(mod->second),
+                          st == DataStore::Modified ? &original : nullptr);
             emitted.insert(mod->second);
             continue;
         }
         if (r.state & DataStore::Inserted) {
-            store->restore(complete(r), DataStore::Inserted, seqOf(i) ? seqOf(i) : ++nextSeq,
-                           nullptr);
+            store.restore(complete(r), DataStore::Inserted, seqOf(i) ? seqOf(i) : ++nextSeq,
+                          nullptr);
         } else if (r.state & DataStore::Modified) {
             std::vector<FieldValue> values = complete(r);
             std::vector<FieldValue> original = values;
-            store->restore(std::move(values), DataStore::Modified, seqOf(i) ? seqOf(i) : ++nextSeq,
-                           &original);
+            store.restore(std::move(values), DataStore::Modified, seqOf(i) ? seqOf(i) : ++nextSeq,
+                          &original);
         } else {
-            store->restore(complete(r), DataStore::Unmodified, 0, nullptr);
+            store.restore(complete(r), DataStore::Unmodified, 0, nullptr);
         }
     }
-    // Autoincrement fields go on from the highest number loaded.
+}
+
+// Autoincrement fields go on from the highest number loaded.
+void continueAutoIncrements(DataStore& store) {
+    const TFieldDefs& defs = store.defs();
     for (int f = 0; f < defs.Count(); ++f) {
         if (defs[f].DataType != ftAutoInc) continue;
-        for (int id : store->natural())
-            if (auto v = store->cell(id, f).integer()) store->setAutoIncAtLeast(*v + 1);
+        for (int id : store.natural())
+            if (auto v = store.cell(id, f).integer()) store.setAutoIncAtLeast(*v + 1);
     }
+}
+
+}  // namespace
+
+QByteArray DataPacket::write(const TClientDataSet& ds) {
+    ds.checkActive();
+    const DataStore& store = *ds.store_;
+    pugi::xml_document doc;
+    pugi::xml_node packet = doc.append_child("DATAPACKET");
+    packet.append_attribute("Version") = "2.0";
+    pugi::xml_node metadata = packet.append_child("METADATA");
+    const std::vector<QByteArray> names = writeFields(metadata.append_child("FIELDS"), store);
+    pugi::xml_node params = metadata.append_child("PARAMS");
+    RowWriter rows{packet.append_child("ROWDATA"), store, names};
+    const std::map<quint32, QString> log = writeRows(rows, store);
+    if (!log.empty()) {
+        QStringList parts;
+        for (const auto& [seq, triple] : log) parts << triple;
+        params.append_attribute("CHANGE_LOG") = parts.join(QLatin1Char(' ')).toUtf8().constData();
+    }
+    std::ostringstream out;
+    out << "<?xml version=\"1.0\" standalone=\"yes\"?>\n";
+    doc.save(out, "", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
+    return QByteArray::fromStdString(out.str());
+}
+
+DataPacket::Loaded DataPacket::read(const TClientDataSet& target, const QByteArray& raw) {
+    pugi::xml_document doc;
+    parseDocument(asUtf8(raw), doc);
+    pugi::xml_node packet = doc.child("DATAPACKET");
+    if (!packet) bad(qs("O arquivo não é um pacote de dados: falta o elemento DATAPACKET"));
+    pugi::xml_node metadata = packet.child("METADATA");
+    if (!metadata) bad(qs("O pacote de dados não tem o elemento METADATA"));
+    pugi::xml_node fieldsNode = metadata.child("FIELDS");
+    if (!fieldsNode) bad(qs("O pacote de dados não tem o elemento FIELDS"));
+
+    const Structure structure = readStructure(fieldsNode, target);
+    const std::vector<FileRow> rows = readRows(packet.child("ROWDATA"), structure);
+    const std::vector<Change> changes = readChangeLog(metadata);
+    auto store = std::make_shared<DataStore>(structure.defs, target.LogChanges());
+    restoreRows(*store, rows, changes, structure.defs.Count());
+    continueAutoIncrements(*store);
     return Loaded{store};
 }
 

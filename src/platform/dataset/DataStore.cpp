@@ -24,6 +24,11 @@ int DataStore::allocate(std::vector<FieldValue>&& values) {
     return id;
 }
 
+void DataStore::setRowState(Meta& m, RowState state) {
+    changed_ += (state != Unmodified) - (m.state != Unmodified);
+    m.state = state;
+}
+
 std::vector<FieldValue> DataStore::row(int record) const {
     std::vector<FieldValue> out;
     out.reserve(static_cast<size_t>(nf_));
@@ -41,7 +46,7 @@ int DataStore::append(std::vector<FieldValue>&& values, bool inserted) {
     lastOrder_ += kOrderStep;
     m.order = lastOrder_;
     if (inserted && logChanges_) {
-        m.state = Inserted;
+        setRowState(m, Inserted);
         m.changeSeq = nextChangeSeq();
     }
     natural_.push_back(id);
@@ -52,50 +57,48 @@ int DataStore::append(std::vector<FieldValue>&& values, bool inserted) {
 int DataStore::insertBefore(int before, std::vector<FieldValue>&& values) {
     int at = naturalIndexOf(before);
     if (at < 0) return append(std::move(values), true);
-    quint64 prev =
-        at > 0 ? meta_[static_cast<size_t>(natural_[static_cast<size_t>(at - 1)])].order : 0;
+    quint64 prev = at > 0 ? meta_[static_cast<size_t>(natural_[at - 1])].order : 0;
     quint64 next = meta_[static_cast<size_t>(before)].order;
     if (next - prev < 2) {
         renumber();
-        prev = at > 0 ? meta_[static_cast<size_t>(natural_[static_cast<size_t>(at - 1)])].order : 0;
+        prev = at > 0 ? meta_[static_cast<size_t>(natural_[at - 1])].order : 0;
         next = meta_[static_cast<size_t>(before)].order;
     }
     int id = allocate(std::move(values));
     Meta& m = meta_.back();
     m.order = prev + (next - prev) / 2;
     if (logChanges_) {
-        m.state = Inserted;
+        setRowState(m, Inserted);
         m.changeSeq = nextChangeSeq();
     }
-    natural_.insert(natural_.begin() + at, id);
+    natural_.insert(at, id);
     touch();
     return id;
 }
 
 void DataStore::renumber() {
     quint64 key = 0;
-    for (int id : natural_) {
+    natural_.forEach([&](int id) {
         key += kOrderStep;
         meta_[static_cast<size_t>(id)].order = key;
-    }
+    });
     lastOrder_ = key;
 }
 
 int DataStore::naturalIndexOf(int record) const {
     if (!live(record)) return -1;
-    quint64 key = meta_[static_cast<size_t>(record)].order;
-    auto it = std::lower_bound(natural_.begin(), natural_.end(), key, [this](int id, quint64 k) {
-        return meta_[static_cast<size_t>(id)].order < k;
-    });
-    if (it == natural_.end() || *it != record) return -1;
-    return static_cast<int>(it - natural_.begin());
+    const quint64 key = meta_[static_cast<size_t>(record)].order;
+    const int at = natural_.lowerBound(
+        [this, key](int id) { return meta_[static_cast<size_t>(id)].order < key; });
+    if (at >= natural_.size() || natural_[at] != record) return -1;
+    return at;
 }
 
 void DataStore::modify(int record, std::vector<FieldValue>&& values) {
     Meta& m = meta_[static_cast<size_t>(record)];
     if (logChanges_ && m.state == Unmodified) {
         originals_[record] = row(record);
-        m.state = Modified;
+        setRowState(m, Modified);
         m.changeSeq = nextChangeSeq();
     }
     values.resize(static_cast<size_t>(nf_));
@@ -108,16 +111,16 @@ void DataStore::modify(int record, std::vector<FieldValue>&& values) {
 void DataStore::remove(int record) {
     int at = naturalIndexOf(record);
     if (at < 0) return;
-    natural_.erase(natural_.begin() + at);
+    natural_.erase(at);
     Meta& m = meta_[static_cast<size_t>(record)];
     m.live = false;
     if (logChanges_ && (m.state == Unmodified || m.state == Modified)) {
         // A base record stays in the log as deleted, with the values it had when loaded.
         if (m.state == Unmodified) originals_[record] = row(record);
-        m.state = Deleted;
+        setRowState(m, Deleted);
         m.changeSeq = nextChangeSeq();
     } else {
-        m.state = Unmodified;
+        setRowState(m, Unmodified);
         m.changeSeq = 0;
         originals_.erase(record);
     }
@@ -132,6 +135,7 @@ void DataStore::clear() {
     originals_.clear();
     lastOrder_ = 0;
     changeSeq_ = 0;
+    changed_ = 0;
     touch();
 }
 
@@ -140,15 +144,9 @@ void DataStore::mergeChangeLog() {
         m.changeSeq = 0;
         m.state = Unmodified;
     }
+    changed_ = 0;
     originals_.clear();
     touch();
-}
-
-int DataStore::changeCount() const {
-    int n = 0;
-    for (const auto& m : meta_)
-        if (m.state != Unmodified) ++n;
-    return n;
 }
 
 const std::vector<FieldValue>* DataStore::original(int record) const {
@@ -168,7 +166,7 @@ int DataStore::restore(std::vector<FieldValue>&& values, RowState state, quint32
     if (!logChanges_ && state == Deleted) return -1;
     int id = allocate(std::move(values));
     Meta& m = meta_.back();
-    m.state = logChanges_ ? state : Unmodified;
+    setRowState(m, logChanges_ ? state : Unmodified);
     m.changeSeq = logChanges_ ? changeSeq : 0;
     changeSeq_ = std::max(changeSeq_, m.changeSeq);
     if (logChanges_ && original) {

@@ -4,8 +4,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/dataset/Column.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/FieldValue.h"
+#include "platform/dataset/RecordSequence.h"
 
 namespace zefra {
 
@@ -36,7 +38,6 @@ public:
     }
     // Values are kept by field, so a scan over one field (a filter, a sort
     // key, a lookup) reads that field's values only.
-    using Columns = std::vector<std::vector<FieldValue>>;
     const Columns& columns() const { return columns_; }
     std::vector<FieldValue> row(int record) const;
     const Meta& meta(int record) const { return meta_[static_cast<size_t>(record)]; }
@@ -44,8 +45,8 @@ public:
         return record >= 0 && record < static_cast<int>(meta_.size()) &&
                meta_[static_cast<size_t>(record)].live;
     }
-    const std::vector<int>& natural() const { return natural_; }
-    int naturalIndexOf(int record) const;  // -1 when not live
+    const RecordSequence& natural() const { return natural_; }
+    int naturalIndexOf(int record) const;  // -1 when not live; O(log n)
     int recordCount() const { return static_cast<int>(natural_.size()); }
 
     // Adds a record at the end of the natural order, or before `before`.
@@ -58,7 +59,7 @@ public:
     bool logChanges() const { return logChanges_; }
     void setLogChanges(bool on) { logChanges_ = on; }
     void mergeChangeLog();
-    int changeCount() const;
+    int changeCount() const { return changed_; }
     // The values a changed record had before it entered the log (modified or
     // deleted base records); nullptr otherwise.
     const std::vector<FieldValue>* original(int record) const;
@@ -81,6 +82,7 @@ public:
 
 private:
     int allocate(std::vector<FieldValue>&& values);
+    void setRowState(Meta& m, RowState state);
     void clearRow(int record);
     void renumber();
 
@@ -89,7 +91,8 @@ private:
     bool logChanges_;
     Columns columns_;
     std::vector<Meta> meta_;
-    std::vector<int> natural_;
+    RecordSequence natural_;
+    int changed_ = 0;  // records whose state is not Unmodified
     std::unordered_map<int, std::vector<FieldValue>> originals_;
     quint64 lastOrder_ = 0;
     quint32 changeSeq_ = 0;

@@ -157,6 +157,115 @@ QString withoutGrouping(const QString& text) {
     return s.left(start) + groups.join(QString()) + s.mid(end);
 }
 
+// --- Conversions into a field's kind (TField::convert), one kind each.
+
+[[noreturn]] void cannotConvert(const TField& f, const FieldValue& value) {
+    throw EConvertError(QStringLiteral("'%1' não é um valor válido para o campo %2 (%3)")
+                            .arg(value.toString(), f.FieldName(), fieldTypeName(f.DataType())));
+}
+
+[[noreturn]] void rethrowFor(const TField& f, const EConvertError& e) {
+    throw EConvertError(e.text() + QStringLiteral(" para o campo ") + f.FieldName());
+}
+
+// A typed text: empty means null; a bad one names the field.
+template <typename Parse>
+FieldValue parsedText(const TField& f, const QString& text, Parse parse) {
+    if (text.trimmed().isEmpty()) return {};
+    try {
+        return FieldValue(parse(text));
+    } catch (const EConvertError& e) {
+        rethrowFor(f, e);
+    }
+}
+
+// Text cut to the field's size.
+FieldValue toSizedText(const TField& f, const FieldValue& v) {
+    QString s = v.text() ? *v.text() : v.toString();
+    if (f.Size() > 0 && s.size() > f.Size()) s.truncate(f.Size());
+    return FieldValue(std::move(s));
+}
+
+// A whole number within the kind's range.
+FieldValue toInteger(const TField& f, const FieldValue& v) {
+    qint64 n = 0;
+    if (const QString* text = v.text()) {
+        if (text->trimmed().isEmpty()) return {};
+        try {
+            n = StrToInt64(*text);
+        } catch (const EConvertError& e) {
+            rethrowFor(f, e);
+        }
+    } else if (auto i = v.integer()) {
+        n = *i;
+    } else if (auto d = v.real()) {
+        n = roundEven(*d);
+    } else if (auto m = v.money()) {
+        n = roundEven(m->toDouble());
+    } else if (auto b = v.boolean()) {
+        n = *b ? 1 : 0;
+    } else {
+        cannotConvert(f, v);
+    }
+    qint64 lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    if (f.DataType() == ftSmallint) lo = -32768, hi = 32767;
+    if (f.DataType() == ftWord) lo = 0, hi = 65535;
+    if (f.DataType() == ftLargeint)
+        lo = std::numeric_limits<qint64>::min(), hi = std::numeric_limits<qint64>::max();
+    if (n < lo || n > hi)
+        throw EConvertError(
+            QStringLiteral(
+                "%1 não é um valor válido para o campo %2: a faixa permitida é de %3 a %4")
+                .arg(n)
+                .arg(f.FieldName())
+                .arg(lo)
+                .arg(hi));
+    return FieldValue(n);
+}
+
+FieldValue toMoney(const TField& f, const FieldValue& v) {
+    if (v.text()) return parsedText(f, *v.text(), [](const QString& t) { return StrToCurr(t); });
+    if (v.money()) return v;
+    if (auto i = v.integer()) return FieldValue(Currency::fromRaw(*i * Currency::kScale));
+    if (auto d = v.real()) return FieldValue(Currency::fromDouble(*d));
+    cannotConvert(f, v);
+}
+
+FieldValue toDate(const TField& f, const FieldValue& v) {
+    if (v.text()) return parsedText(f, *v.text(), [](const QString& t) { return StrToDate(t); });
+    if (v.date()) return v;
+    if (auto dt = v.dateTime()) return FieldValue(dt->date());
+    if (v.isNumber()) return FieldValue(fromDays(v.toDouble()).date());
+    cannotConvert(f, v);
+}
+
+FieldValue toTime(const TField& f, const FieldValue& v) {
+    if (const QString* text = v.text()) {
+        if (text->trimmed().isEmpty()) return {};
+        if (auto t = parseTime(*text)) return FieldValue(*t);
+        throw EConvertError(
+            QStringLiteral("'%1' não é uma hora válida para o campo %2").arg(*text, f.FieldName()));
+    }
+    if (v.time()) return v;
+    if (auto dt = v.dateTime()) return FieldValue(dt->time());
+    if (v.isNumber()) return FieldValue(fromDays(v.toDouble()).time());
+    cannotConvert(f, v);
+}
+
+FieldValue toBoolean(const TField& f, const FieldValue& v) {
+    if (const QString* text = v.text()) {
+        QString s = text->trimmed();
+        if (s.isEmpty()) return {};
+        if (QStringLiteral("true").startsWith(s, Qt::CaseInsensitive)) return FieldValue(true);
+        if (QStringLiteral("false").startsWith(s, Qt::CaseInsensitive)) return FieldValue(false);
+        throw EConvertError(QStringLiteral("'%1' não é um valor lógico válido para o campo %2")
+                                .arg(*text, f.FieldName()));
+    }
+    if (v.boolean()) return v;
+    if (auto i = v.integer()) return FieldValue(*i != 0);
+    cannotConvert(f, v);
+}
+
 }  // namespace
 
 TField::TField(TClientDataSet* dataSet, const TFieldDef& def, int index)
@@ -270,22 +379,30 @@ QString TField::asString(const FieldValue& v) const {
 }
 
 QString TField::displayText(const FieldValue& v) const {
+    return formatted(v, false);
+}
+
+QString TField::editText(const FieldValue& v) const {
+    return formatted(v, true);
+}
+
+QString TField::formatted(const FieldValue& v, bool editing) const {
     if (v.isNull()) return {};
-    const QString& fmt = displayFormat_;
+    // An editor takes the edit format, or the display format without one.
+    const QString& fmt = editing && !editFormat_.isEmpty() ? editFormat_ : displayFormat_;
     switch (type_) {
         case ftSmallint:
         case ftInteger:
         case ftWord:
         case ftAutoInc:
         case ftLargeint:
-            if (!fmt.isEmpty()) return FormatFloat(fmt, v.toDouble());
-            break;
         case ftFloat:
             if (!fmt.isEmpty()) return FormatFloat(fmt, v.toDouble());
             break;
         case ftCurrency: {
             Currency c = asCurrency(v);
             if (!fmt.isEmpty()) return FormatCurr(fmt, c);
+            if (editing) return FormatCurr(QStringLiteral("0.00"), c);
             // Without a format a money field shows as money.
             QString n = FormatCurr(QStringLiteral("#,##0.00"), c < Currency() ? -c : c);
             QString s = regional().currencySymbol + QLatin1Char(' ') + n;
@@ -294,39 +411,16 @@ QString TField::displayText(const FieldValue& v) const {
         case ftBCD:
             if (!fmt.isEmpty()) return FormatCurr(fmt, asCurrency(v));
             break;
+        // Dates and booleans are edited as their plain text.
         case ftDate:
         case ftDateTime:
         case ftTime:
-            if (!fmt.isEmpty()) return FormatDateTime(fmt, v.toDateTime());
+            if (!editing && !fmt.isEmpty()) return FormatDateTime(fmt, v.toDateTime());
             break;
         case ftBoolean:
-            if (fmt.contains(QLatin1Char(';')) && v.boolean())
+            if (!editing && fmt.contains(QLatin1Char(';')) && v.boolean())
                 return *v.boolean() ? fmt.section(QLatin1Char(';'), 0, 0)
                                     : fmt.section(QLatin1Char(';'), 1, 1);
-            break;
-        default:
-            break;
-    }
-    return asString(v);
-}
-
-QString TField::editText(const FieldValue& v) const {
-    if (v.isNull()) return {};
-    const QString fmt = editFormat_.isEmpty() ? displayFormat_ : editFormat_;
-    switch (type_) {
-        case ftSmallint:
-        case ftInteger:
-        case ftWord:
-        case ftAutoInc:
-        case ftLargeint:
-        case ftFloat:
-            if (!fmt.isEmpty()) return FormatFloat(fmt, v.toDouble());
-            break;
-        case ftCurrency:
-            if (!fmt.isEmpty()) return FormatCurr(fmt, asCurrency(v));
-            return FormatCurr(QStringLiteral("0.00"), asCurrency(v));
-        case ftBCD:
-            if (!fmt.isEmpty()) return FormatCurr(fmt, asCurrency(v));
             break;
         default:
             break;
@@ -401,128 +495,48 @@ bool TField::asBoolean(const FieldValue& v) const {
 
 FieldValue TField::convert(const FieldValue& v) const {
     if (v.isNull()) return {};
-    const QString* text = v.text();
-    auto fail = [this](const FieldValue& value) -> FieldValue {
-        throw EConvertError(QStringLiteral("'%1' não é um valor válido para o campo %2 (%3)")
-                                .arg(value.toString(), name_, fieldTypeName(type_)));
-    };
-    auto rethrow = [this](const EConvertError& e) -> FieldValue {
-        throw EConvertError(e.text() + QStringLiteral(" para o campo ") + name_);
-    };
-    // A typed text: empty means null; a bad one names the field.
-    auto parsed = [&](auto parse) -> FieldValue {
-        if (text->trimmed().isEmpty()) return {};
-        try {
-            return FieldValue(parse(*text));
-        } catch (const EConvertError& e) {
-            return rethrow(e);
-        }
-    };
     switch (type_) {
         case ftString:
-        case ftWideString: {
-            QString s = text ? *text : v.toString();
-            if (size_ > 0 && s.size() > size_) s.truncate(size_);
-            return FieldValue(std::move(s));
-        }
+        case ftWideString:
+            return toSizedText(*this, v);
         case ftMemo:
         case ftWideMemo:
             if (auto b = v.bytes()) return QString::fromUtf8(*b);
-            return text ? v : FieldValue(v.toString());
+            return v.text() ? v : FieldValue(v.toString());
         case ftSmallint:
         case ftInteger:
         case ftWord:
         case ftAutoInc:
-        case ftLargeint: {
-            qint64 n = 0;
-            if (text) {
-                if (text->trimmed().isEmpty()) return {};
-                try {
-                    n = StrToInt64(*text);
-                } catch (const EConvertError& e) {
-                    return rethrow(e);
-                }
-            } else if (auto i = v.integer()) {
-                n = *i;
-            } else if (auto d = v.real()) {
-                n = roundEven(*d);
-            } else if (auto m = v.money()) {
-                n = roundEven(m->toDouble());
-            } else if (auto b = v.boolean()) {
-                n = *b ? 1 : 0;
-            } else {
-                return fail(v);
-            }
-            qint64 lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
-            if (type_ == ftSmallint) lo = -32768, hi = 32767;
-            if (type_ == ftWord) lo = 0, hi = 65535;
-            if (type_ == ftLargeint)
-                lo = std::numeric_limits<qint64>::min(), hi = std::numeric_limits<qint64>::max();
-            if (n < lo || n > hi)
-                throw EConvertError(
-                    QStringLiteral(
-                        "%1 não é um valor válido para o campo %2: a faixa permitida é de %3 a %4")
-                        .arg(n)
-                        .arg(name_)
-                        .arg(lo)
-                        .arg(hi));
-            return FieldValue(n);
-        }
+        case ftLargeint:
+            return toInteger(*this, v);
         case ftFloat:
-            if (text) return parsed([](const QString& t) { return StrToFloat(t); });
+            if (v.text())
+                return parsedText(*this, *v.text(), [](const QString& t) { return StrToFloat(t); });
             if (v.isNumber()) return FieldValue(v.toDouble());
-            return fail(v);
+            cannotConvert(*this, v);
         case ftCurrency:
         case ftBCD:
-            if (text) return parsed([](const QString& t) { return StrToCurr(t); });
-            if (v.money()) return v;
-            if (auto i = v.integer()) return FieldValue(Currency::fromRaw(*i * Currency::kScale));
-            if (auto d = v.real()) return FieldValue(Currency::fromDouble(*d));
-            return fail(v);
+            return toMoney(*this, v);
         case ftDate:
-            if (text) return parsed([](const QString& t) { return StrToDate(t); });
-            if (v.date()) return v;
-            if (auto dt = v.dateTime()) return FieldValue(dt->date());
-            if (v.isNumber()) return FieldValue(fromDays(v.toDouble()).date());
-            return fail(v);
+            return toDate(*this, v);
         case ftDateTime:
-            if (text) return parsed([](const QString& t) { return StrToDateTime(t); });
+            if (v.text())
+                return parsedText(*this, *v.text(),
+                                  [](const QString& t) { return StrToDateTime(t); });
             if (v.isTemporal()) return FieldValue(v.toDateTime());
             if (v.isNumber()) return FieldValue(fromDays(v.toDouble()));
-            return fail(v);
+            cannotConvert(*this, v);
         case ftTime:
-            if (text) {
-                if (text->trimmed().isEmpty()) return {};
-                if (auto t = parseTime(*text)) return FieldValue(*t);
-                throw EConvertError(
-                    QStringLiteral("'%1' não é uma hora válida para o campo %2").arg(*text, name_));
-            }
-            if (v.time()) return v;
-            if (auto dt = v.dateTime()) return FieldValue(dt->time());
-            if (v.isNumber()) return FieldValue(fromDays(v.toDouble()).time());
-            return fail(v);
+            return toTime(*this, v);
         case ftBoolean:
-            if (text) {
-                QString s = text->trimmed();
-                if (s.isEmpty()) return {};
-                if (QStringLiteral("true").startsWith(s, Qt::CaseInsensitive))
-                    return FieldValue(true);
-                if (QStringLiteral("false").startsWith(s, Qt::CaseInsensitive))
-                    return FieldValue(false);
-                throw EConvertError(
-                    QStringLiteral("'%1' não é um valor lógico válido para o campo %2")
-                        .arg(*text, name_));
-            }
-            if (v.boolean()) return v;
-            if (auto i = v.integer()) return FieldValue(*i != 0);
-            return fail(v);
+            return toBoolean(*this, v);
         case ftBlob:
             if (v.bytes()) return v;
             return FieldValue(v.toString().toUtf8());
         case ftUnknown:
             break;
     }
-    return fail(v);
+    cannotConvert(*this, v);
 }
 
 }  // namespace zefra

@@ -156,6 +156,9 @@ private:
     friend class TClientDataSet;
     void redefine(const TFieldDef& def, int index);
     [[noreturn]] void cannotAccess(const char* as) const;
+    // displayText and editText: the value with the display or the edit
+    // format, one switch over the kinds for both.
+    QString formatted(const FieldValue& v, bool editing) const;
     template <typename Parse>
     auto parseText(const FieldValue& v, Parse parse) const;
 

@@ -182,67 +182,81 @@ public:
         t.at = pos_;
         if (pos_ >= s_.size()) return t;
         QChar c = s_[pos_];
-        if (c == QLatin1Char('\'')) {
-            t.kind = Tok::Text;
-            ++pos_;
-            for (;;) {
-                if (pos_ >= s_.size())
-                    throw EDatabaseError(
-                        syntaxError(s_, QStringLiteral("texto sem aspas de fechamento")));
-                if (s_[pos_] == QLatin1Char('\'')) {
-                    if (pos_ + 1 < s_.size() && s_[pos_ + 1] == QLatin1Char('\'')) {
-                        t.text += QLatin1Char('\'');
-                        pos_ += 2;
-                        continue;
-                    }
-                    ++pos_;
-                    break;
-                }
-                t.text += s_[pos_++];
-            }
-            return t;
-        }
-        if (c == QLatin1Char('[') || c == QLatin1Char('"')) {
-            QChar close = c == QLatin1Char('[') ? QLatin1Char(']') : QLatin1Char('"');
-            int end = s_.indexOf(close, pos_ + 1);
-            if (end < 0)
-                throw EDatabaseError(
-                    syntaxError(s_, QStringLiteral("nome de campo sem fechamento")));
-            t.kind = Tok::Field;
-            t.text = s_.mid(pos_ + 1, end - pos_ - 1);
-            pos_ = end + 1;
-            return t;
-        }
+        if (c == QLatin1Char('\'')) return text(t);
+        if (c == QLatin1Char('[') || c == QLatin1Char('"')) return quotedName(t, c);
         if (c.isDigit() ||
-            (c == QLatin1Char('.') && pos_ + 1 < s_.size() && s_[pos_ + 1].isDigit())) {
-            t.kind = Tok::Number;
-            int b = pos_;
-            while (pos_ < s_.size() && (s_[pos_].isDigit() || s_[pos_] == QLatin1Char('.'))) ++pos_;
-            if (pos_ < s_.size() &&
-                (s_[pos_] == QLatin1Char('e') || s_[pos_] == QLatin1Char('E'))) {
-                int save = pos_++;
-                if (pos_ < s_.size() &&
-                    (s_[pos_] == QLatin1Char('+') || s_[pos_] == QLatin1Char('-')))
-                    ++pos_;
-                if (pos_ < s_.size() && s_[pos_].isDigit()) {
-                    while (pos_ < s_.size() && s_[pos_].isDigit()) ++pos_;
-                } else {
-                    pos_ = save;
+            (c == QLatin1Char('.') && pos_ + 1 < s_.size() && s_[pos_ + 1].isDigit()))
+            return number(t);
+        if (c.isLetter() || c == QLatin1Char('_')) return name(t);
+        return symbol(t, c);
+    }
+
+private:
+    // 'text', a doubled quote standing for one.
+    Token text(Token& t) {
+        t.kind = Tok::Text;
+        ++pos_;
+        for (;;) {
+            if (pos_ >= s_.size())
+                throw EDatabaseError(
+                    syntaxError(s_, QStringLiteral("texto sem aspas de fechamento")));
+            if (s_[pos_] == QLatin1Char('\'')) {
+                if (pos_ + 1 < s_.size() && s_[pos_ + 1] == QLatin1Char('\'')) {
+                    t.text += QLatin1Char('\'');
+                    pos_ += 2;
+                    continue;
                 }
-            }
-            t.text = s_.mid(b, pos_ - b);
-            return t;
-        }
-        if (c.isLetter() || c == QLatin1Char('_')) {
-            t.kind = Tok::Name;
-            int b = pos_;
-            while (pos_ < s_.size() &&
-                   (s_[pos_].isLetterOrNumber() || s_[pos_] == QLatin1Char('_') ||
-                    s_[pos_] == QLatin1Char('.')))
                 ++pos_;
-            t.text = s_.mid(b, pos_ - b);
-            return t;
+                break;
+            }
+            t.text += s_[pos_++];
         }
+        return t;
+    }
+
+    // [field name] or "field name".
+    Token quotedName(Token& t, QChar open) {
+        QChar close = open == QLatin1Char('[') ? QLatin1Char(']') : QLatin1Char('"');
+        int end = s_.indexOf(close, pos_ + 1);
+        if (end < 0)
+            throw EDatabaseError(syntaxError(s_, QStringLiteral("nome de campo sem fechamento")));
+        t.kind = Tok::Field;
+        t.text = s_.mid(pos_ + 1, end - pos_ - 1);
+        pos_ = end + 1;
+        return t;
+    }
+
+    // Digits and points, with an exponent when one follows whole.
+    Token number(Token& t) {
+        t.kind = Tok::Number;
+        int b = pos_;
+        while (pos_ < s_.size() && (s_[pos_].isDigit() || s_[pos_] == QLatin1Char('.'))) ++pos_;
+        if (pos_ < s_.size() && (s_[pos_] == QLatin1Char('e') || s_[pos_] == QLatin1Char('E'))) {
+            int save = pos_++;
+            if (pos_ < s_.size() && (s_[pos_] == QLatin1Char('+') || s_[pos_] == QLatin1Char('-')))
+                ++pos_;
+            if (pos_ < s_.size() && s_[pos_].isDigit()) {
+                while (pos_ < s_.size() && s_[pos_].isDigit()) ++pos_;
+            } else {
+                pos_ = save;
+            }
+        }
+        t.text = s_.mid(b, pos_ - b);
+        return t;
+    }
+
+    // A field, function or word (AND, LIKE...).
+    Token name(Token& t) {
+        t.kind = Tok::Name;
+        int b = pos_;
+        while (pos_ < s_.size() && (s_[pos_].isLetterOrNumber() || s_[pos_] == QLatin1Char('_') ||
+                                    s_[pos_] == QLatin1Char('.')))
+            ++pos_;
+        t.text = s_.mid(b, pos_ - b);
+        return t;
+    }
+
+    Token symbol(Token& t, QChar c) {
         t.kind = Tok::Symbol;
         static const char* two[] = {"<>", "<=", ">=", "!="};
         for (const char* op : two) {
@@ -260,7 +274,6 @@ public:
         throw EDatabaseError(syntaxError(s_, QStringLiteral("caractere inesperado '%1'").arg(c)));
     }
 
-private:
     const QString& s_;
     int pos_ = 0;
 };
@@ -572,8 +585,7 @@ QString asText(const FieldValue& v) {
 
 class Evaluator {
 public:
-    Evaluator(const std::vector<std::vector<FieldValue>>& columns, int record, bool ci,
-              bool partial)
+    Evaluator(const Columns& columns, int record, bool ci, bool partial)
         : columns_(columns), record_(static_cast<size_t>(record)), ci_(ci), partial_(partial) {}
 
     bool truth(const FilterExpression::Node& n) {
@@ -841,7 +853,7 @@ private:
         return columns_[static_cast<size_t>(field)][record_];
     }
 
-    const std::vector<std::vector<FieldValue>>& columns_;
+    const Columns& columns_;
     size_t record_;
     bool ci_;
     bool partial_;
@@ -864,8 +876,7 @@ FilterExpression::FilterExpression(const QString& text, const TFieldDefs& fields
     }
 }
 
-void FilterExpression::prefetch(const std::vector<std::vector<FieldValue>>& columns,
-                                int record) const {
+void FilterExpression::prefetch(const Columns& columns, int record) const {
 #if defined(__GNUC__) || defined(__clang__)
     for (int f : textFields_) {
         const auto& column = columns[static_cast<size_t>(f)];
@@ -881,8 +892,7 @@ void FilterExpression::prefetch(const std::vector<std::vector<FieldValue>>& colu
 
 FilterExpression::~FilterExpression() = default;
 
-bool FilterExpression::accepts(const std::vector<std::vector<FieldValue>>& columns,
-                               int record) const {
+bool FilterExpression::accepts(const Columns& columns, int record) const {
     if (!root_) return true;
     Evaluator e(columns, record, caseInsensitive_, partialCompare_);
     return e.truth(*root_);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/dataset/Column.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/FieldValue.h"
 
@@ -35,10 +36,10 @@ public:
     FilterExpression& operator=(const FilterExpression&) = delete;
 
     // Whether the record passes; columns hold the values by field, then record.
-    bool accepts(const std::vector<std::vector<FieldValue>>& columns, int record) const;
+    bool accepts(const Columns& columns, int record) const;
     // Asks the processor for the texts the expression will read of a record
     // soon to be tested, so a scan does not wait on memory at each record.
-    void prefetch(const std::vector<std::vector<FieldValue>>& columns, int record) const;
+    void prefetch(const Columns& columns, int record) const;
 
 private:
     std::unique_ptr<Node> root_;

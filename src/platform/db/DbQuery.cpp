@@ -5,6 +5,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include "platform/dataset/ControlesDesligados.h"
+
 namespace zefra {
 
 QStringList sqlParameterNames(const QString& sql) {
@@ -90,6 +92,133 @@ ColumnKind kindOf(QMetaType::Type t) {
     }
 }
 
+using Rows = std::vector<std::vector<QVariant>>;
+
+// Firebird hands CHAR(n) values back padded with blanks to the column's
+// byte length; the padding is not part of the value ("N   " is "N").
+std::vector<bool> paddedColumns(const QSqlRecord& record, DbConnection::Kind kind) {
+    std::vector<bool> padded(static_cast<size_t>(record.count()), false);
+    if (kind == DbConnection::Kind::Firebird)
+        for (int c = 0; c < record.count(); ++c)
+            padded[static_cast<size_t>(c)] = (record.field(c).typeID() & ~1) == 452;
+    return padded;
+}
+
+Rows readRows(QSqlQuery& q, const std::vector<bool>& padded) {
+    const int columns = static_cast<int>(padded.size());
+    Rows rows;
+    while (q.next()) {
+        std::vector<QVariant> row(static_cast<size_t>(columns));
+        for (int c = 0; c < columns; ++c) {
+            QVariant v = q.value(c);
+            if (padded[static_cast<size_t>(c)] && v.metaType().id() == QMetaType::QString) {
+                QString s = v.toString();
+                qsizetype end = s.size();
+                while (end > 0 && s[end - 1] == QLatin1Char(' ')) --end;
+                s.truncate(end);
+                v = s;
+            }
+            row[static_cast<size_t>(c)] = v;
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+// A column's kind from the values it holds (SQLite columns may mix kinds:
+// those become text), else from its declared type; `longest` gets the
+// longest value's length as text.
+ColumnKind columnKind(const Rows& rows, int c, const QSqlField& declared, int& longest) {
+    ColumnKind k = ColumnKind::Unknown;
+    longest = 0;
+    auto whole = [](ColumnKind x) { return x == ColumnKind::Integer || x == ColumnKind::Large; };
+    for (const auto& row : rows) {
+        const QVariant& v = row[static_cast<size_t>(c)];
+        if (v.isNull()) continue;
+        longest = std::max(longest, static_cast<int>(v.toString().size()));
+        ColumnKind vk = kindOf(static_cast<QMetaType::Type>(v.metaType().id()));
+        if (k == ColumnKind::Unknown)
+            k = vk;
+        else if (k == vk)
+            continue;
+        else if (whole(k) && whole(vk))
+            k = ColumnKind::Large;
+        // SQLite keeps 0 of a numeric column as an integer beside 1500.25.
+        else if ((whole(k) && vk == ColumnKind::Real) || (k == ColumnKind::Real && whole(vk)))
+            k = ColumnKind::Real;
+        else
+            k = ColumnKind::Text;
+    }
+    if (k == ColumnKind::Unknown)
+        k = kindOf(static_cast<QMetaType::Type>(declared.metaType().id()));
+    if (k == ColumnKind::Unknown) k = ColumnKind::Text;
+    return k;
+}
+
+// The field a column becomes: named after it (made unique, "campoN" when it
+// has no name), typed after its kind; a text sized to its longest value or
+// its declared length, a memo beyond 8,000 characters.
+void defineField(TFieldDefs& defs, const QSqlRecord& record, int c, ColumnKind k, int longest) {
+    QString name = record.fieldName(c);
+    if (name.isEmpty()) name = QStringLiteral("campo%1").arg(c + 1);
+    for (int suffix = 1; defs.IndexOf(name) >= 0; ++suffix)
+        name = record.fieldName(c) + QStringLiteral("_%1").arg(suffix);
+    TFieldType type = ftWideString;
+    int size = 0;
+    switch (k) {
+        case ColumnKind::Text: {
+            int declared = record.field(c).length();
+            size = std::max({longest, declared > 0 && declared <= 8000 ? declared : 0, 1});
+            type = size > 8000 ? ftWideMemo : ftWideString;
+            break;
+        }
+        case ColumnKind::Integer:
+            type = ftInteger;
+            break;
+        case ColumnKind::Large:
+            type = ftLargeint;
+            break;
+        case ColumnKind::Real:
+            type = ftFloat;
+            break;
+        case ColumnKind::Date:
+            type = ftDate;
+            break;
+        case ColumnKind::Time:
+            type = ftTime;
+            break;
+        case ColumnKind::DateTime:
+            type = ftDateTime;
+            break;
+        case ColumnKind::Boolean:
+            type = ftBoolean;
+            break;
+        case ColumnKind::Bytes:
+            type = ftBlob;
+            break;
+        case ColumnKind::Unknown:
+            break;
+    }
+    defs.Add(name, type, size);
+}
+
+// Appends the rows, the views told once at the end, even when a row fails.
+void fillRows(TClientDataSet& ds, const Rows& rows, const std::vector<ColumnKind>& kinds) {
+    const ControlesDesligados desligados(ds);
+    for (const auto& row : rows) {
+        ds.Append();
+        for (size_t c = 0; c < kinds.size(); ++c) {
+            const QVariant& v = row[c];
+            if (v.isNull()) continue;
+            FieldValue value = kinds[c] == ColumnKind::Text ? FieldValue(v.toString())
+                                                            : FieldValue::fromVariant(v);
+            ds.Fields(static_cast<int>(c)).setValue(value);
+        }
+        ds.Post();
+    }
+    ds.First();
+}
+
 }  // namespace
 
 DbQuery::DbQuery(DbConnection* connection, QObject* parent)
@@ -132,120 +261,24 @@ void DbQuery::Open() {
     if (!q.exec()) throw EDatabaseError(q.lastError().text().trimmed());
     const QSqlRecord record = q.record();
     const int columns = record.count();
-    // Firebird hands CHAR(n) values back padded with blanks to the column's
-    // byte length; the padding is not part of the value ("N   " is "N").
-    std::vector<bool> padded(static_cast<size_t>(columns), false);
-    if (connection_->kind() == DbConnection::Kind::Firebird)
-        for (int c = 0; c < columns; ++c)
-            padded[static_cast<size_t>(c)] = (record.field(c).typeID() & ~1) == 452;
-    std::vector<std::vector<QVariant>> rows;
-    while (q.next()) {
-        std::vector<QVariant> row(static_cast<size_t>(columns));
-        for (int c = 0; c < columns; ++c) {
-            QVariant v = q.value(c);
-            if (padded[static_cast<size_t>(c)] && v.metaType().id() == QMetaType::QString) {
-                QString s = v.toString();
-                qsizetype end = s.size();
-                while (end > 0 && s[end - 1] == QLatin1Char(' ')) --end;
-                s.truncate(end);
-                v = s;
-            }
-            row[static_cast<size_t>(c)] = v;
-        }
-        rows.push_back(std::move(row));
-    }
+    const Rows rows = readRows(q, paddedColumns(record, connection_->kind()));
     rowsAffected_ = static_cast<int>(rows.size());
 
-    // Each column's kind from the values it holds (SQLite columns may mix
-    // kinds: those become text), else from its declared type.
     FieldDefs().Clear();
     std::vector<ColumnKind> kinds(static_cast<size_t>(columns), ColumnKind::Unknown);
     for (int c = 0; c < columns; ++c) {
-        ColumnKind k = ColumnKind::Unknown;
         int longest = 0;
-        for (const auto& row : rows) {
-            const QVariant& v = row[static_cast<size_t>(c)];
-            if (v.isNull()) continue;
-            longest = std::max(longest, static_cast<int>(v.toString().size()));
-            ColumnKind vk = kindOf(static_cast<QMetaType::Type>(v.metaType().id()));
-            auto whole = [](ColumnKind x) {
-                return x == ColumnKind::Integer || x == ColumnKind::Large;
-            };
-            if (k == ColumnKind::Unknown)
-                k = vk;
-            else if (k == vk)
-                continue;
-            else if (whole(k) && whole(vk))
-                k = ColumnKind::Large;
-            // SQLite keeps 0 of a numeric column as an integer beside 1500.25.
-            else if ((whole(k) && vk == ColumnKind::Real) || (k == ColumnKind::Real && whole(vk)))
-                k = ColumnKind::Real;
-            else
-                k = ColumnKind::Text;
-        }
-        if (k == ColumnKind::Unknown)
-            k = kindOf(static_cast<QMetaType::Type>(record.field(c).metaType().id()));
-        if (k == ColumnKind::Unknown) k = ColumnKind::Text;
-        kinds[static_cast<size_t>(c)] = k;
-        QString name = record.fieldName(c);
-        if (name.isEmpty()) name = QStringLiteral("campo%1").arg(c + 1);
-        for (int suffix = 1; FieldDefs().IndexOf(name) >= 0; ++suffix)
-            name = record.fieldName(c) + QStringLiteral("_%1").arg(suffix);
-        TFieldType type = ftWideString;
-        int size = 0;
-        switch (k) {
-            case ColumnKind::Text: {
-                int declared = record.field(c).length();
-                size = std::max({longest, declared > 0 && declared <= 8000 ? declared : 0, 1});
-                type = size > 8000 ? ftWideMemo : ftWideString;
-                break;
-            }
-            case ColumnKind::Integer:
-                type = ftInteger;
-                break;
-            case ColumnKind::Large:
-                type = ftLargeint;
-                break;
-            case ColumnKind::Real:
-                type = ftFloat;
-                break;
-            case ColumnKind::Date:
-                type = ftDate;
-                break;
-            case ColumnKind::Time:
-                type = ftTime;
-                break;
-            case ColumnKind::DateTime:
-                type = ftDateTime;
-                break;
-            case ColumnKind::Boolean:
-                type = ftBoolean;
-                break;
-            case ColumnKind::Bytes:
-                type = ftBlob;
-                break;
-            case ColumnKind::Unknown:
-                break;
-        }
-        FieldDefs().Add(name, type, size);
+        kinds[static_cast<size_t>(c)] = columnKind(rows, c, record.field(c), longest);
+        defineField(FieldDefs(), record, c, kinds[static_cast<size_t>(c)], longest);
     }
     if (columns == 0) throw EDatabaseError(QStringLiteral("A consulta não devolveu colunas"));
     CreateDataSet();
-    DisableControls();
-    for (const auto& row : rows) {
-        Append();
-        for (int c = 0; c < columns; ++c) {
-            const QVariant& v = row[static_cast<size_t>(c)];
-            if (v.isNull()) continue;
-            FieldValue value = kinds[static_cast<size_t>(c)] == ColumnKind::Text
-                                   ? FieldValue(v.toString())
-                                   : FieldValue::fromVariant(v);
-            Fields(c).setValue(value);
-        }
-        Post();
+    try {
+        fillRows(*this, rows, kinds);
+    } catch (...) {
+        Close();  // no half-filled rows left behind
+        throw;
     }
-    First();
-    EnableControls();
 }
 
 void DbQuery::ExecSQL() {

@@ -195,6 +195,19 @@ TEST_F(Grids, SpreadsheetExportHoldsWhatTheGridShows) {
     EXPECT_FALSE(ds.ControlsDisabled());
 }
 
+TEST_F(Grids, AnExportThatFailsHalfWayLeavesTheGridLive) {
+    int moves = 0;
+    ds.AfterScroll = [&](TClientDataSet&) {
+        if (++moves == 2) throw EDatabaseError("falha ao ler o registro");
+    };
+    EXPECT_THROW(pExpXLS(ds, dir.filePath("itens")), EDatabaseError);
+    ds.AfterScroll = nullptr;
+    EXPECT_FALSE(ds.ControlsDisabled());
+    // The grid follows the dataset again.
+    ds.Last();
+    EXPECT_EQ(grid.currentIndex().row(), 2);
+}
+
 TEST(MostrarMemo, ShowsACopyOfTheLinesReadOnly) {
     QPlainTextEdit source;
     source.setPlainText("linha 1\nlinha 2 com um texto longo");

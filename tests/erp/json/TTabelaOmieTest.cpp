@@ -109,6 +109,7 @@ TEST(TTabelaOmie, FillingTheDataSet) {
 
     TClientDataSet ds;
     t.PreencheDataSet(ds, {QStringLiteral("ignorado")});
+    EXPECT_TRUE(t.Linhas().empty());  // the rows went into the dataset
     ASSERT_EQ(ds.FieldCount(), 6);
     EXPECT_EQ(ds.FieldByName(QStringLiteral("codigo")).DataType(), ftWideString);
     EXPECT_EQ(ds.FieldByName(QStringLiteral("codigo")).Size(), 20);

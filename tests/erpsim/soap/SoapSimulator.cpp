@@ -466,6 +466,11 @@ void SoapSimulator::failAlways(const QString& operation, SoapFaultMode mode,
     failures_.push_back({operation, 0, {mode, faultString}});
 }
 
+std::vector<StockBooking> SoapSimulator::bookings() const {
+    std::lock_guard lock(mutex_);
+    return ledger_.bookings();
+}
+
 std::vector<SoapCall> SoapSimulator::callsOf(const QString& operation) const {
     std::lock_guard lock(mutex_);
     std::vector<SoapCall> out;
@@ -622,6 +627,23 @@ SoapSimReply SoapSimulator::handleLocked(const SoapSimRequest& request) {
                 r.reset = true;
                 return r;
             }
+            case SoapFaultMode::TooManyRequests: {
+                SoapSimReply r;
+                r.status = 429;
+                r.contentType = "text/html";
+                r.body = "<html><body><h1>429 Too Many Requests</h1></body></html>";
+                return r;
+            }
+            case SoapFaultMode::Refused: {
+                SoapSimReply r;
+                r.body = replyEnvelope(
+                    route->path, route->operation, route->responseRecord,
+                    StockLedger::refusal(QStringLiteral("5"),
+                                         p.failure.text.isEmpty()
+                                             ? QStringLiteral("ERROR: Operação não realizada!")
+                                             : p.failure.text));
+                return r;
+            }
             case SoapFaultMode::None:
                 return answer(request, call, &part);
         }
@@ -670,14 +692,7 @@ SoapSimReply SoapSimulator::answer(const SoapSimRequest& request, SoapCall& call
                         QStringLiteral("ERROR: Tag [%1] não faz parte da estrutura do tipo "
                                        "complexo [estoque_mov_ajuste_cadastro]!")
                             .arg(QString::fromLatin1(required)));
-            const long long movest = nextId_++;
-            const long long ajuste = nextId_++;
-            return ok(element(QStringLiteral("codigo_status"), QStringLiteral("xsd:string"),
-                              QStringLiteral("0")) +
-                      element(QStringLiteral("descricao_status"), QStringLiteral("xsd:string"),
-                              QStringLiteral("Ajuste de estoque incluído com sucesso!")) +
-                      longElement(QStringLiteral("id_movest"), movest) +
-                      longElement(QStringLiteral("id_ajuste"), ajuste));
+            return ok(ledger_.book(part, nextId_));
         }
         case Kind::Attachment: {
             return ok(element(QStringLiteral("cTabela"), QStringLiteral("xsd:string"),
@@ -757,6 +772,8 @@ SoapSimReply SoapSimulator::answer(const SoapSimRequest& request, SoapCall& call
     } else {
         for (const pugi::xml_node& r : all)
             if (!route.filter || route.filter(r, part)) matching.push_back(r);
+        if (route.operation == QLatin1String("ListarPosEstoque"))
+            ledger_.applyTo(data, matching, part);
     }
     const Paging& p = route.paging;
     long long page = valueOf(part, p.page).toLongLong();

@@ -9,6 +9,8 @@
 #include <mutex>
 #include <vector>
 
+#include "erpsim/soap/StockLedger.h"
+
 namespace zefra::erpsim {
 
 // One SOAP request as the server received it.
@@ -46,10 +48,13 @@ struct SoapCall {
 
 enum class SoapFaultMode {
     None,
-    SoapFault,  // a SOAP fault, HTTP 500
-    Http500,    // HTTP 500 with an HTML page
-    Timeout,    // an answer slower than any client waits
-    Reset,      // the call is taken, then the connection reset before any reply
+    SoapFault,        // a SOAP fault, HTTP 500
+    Http500,          // HTTP 500 with an HTML page
+    Timeout,          // an answer slower than any client waits
+    Reset,            // the call is taken, then the connection reset before any reply
+    TooManyRequests,  // HTTP 429 "Too Many Requests", the ERP's rate limit
+    Refused,          // a write answered with codigo_status "5" and the text as its
+                      // descricao_status; nothing is done
 };
 
 // The ERP's SOAP services as the program calls them: routes by service path
@@ -81,6 +86,10 @@ public:
     // Every call of the operation fails.
     void failAlways(const QString& operation, SoapFaultMode mode,
                     const QString& faultString = QString());
+
+    // The stock adjustments booked so far (clearCalls keeps them): the
+    // positions answer with them applied.
+    std::vector<StockBooking> bookings() const;
 
     std::vector<SoapCall> calls() const;
     std::vector<SoapCall> callsOf(const QString& operation) const;
@@ -122,6 +131,7 @@ private:
     QHash<QString, int> callCount_;
     std::vector<SoapCall> calls_;
     long long nextId_ = 900000001;
+    StockLedger ledger_;
 };
 
 }  // namespace zefra::erpsim

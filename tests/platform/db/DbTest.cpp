@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include "platform/db/DbConnection.h"
@@ -94,6 +95,29 @@ TEST_F(SQLiteDb, FailuresRaiseTheDriversText) {
     DbConnection odd;
     odd.setProtocol("oracle-9");
     EXPECT_THROW(odd.Connect(), EDatabaseError);
+}
+
+TEST_F(SQLiteDb, AFillThatFailsHalfWayLeavesTheViewsLive) {
+    insert("1", "chave", "Um");
+    insert("2", "chave", "Dois");
+    insert("3", "chave", "Tres");
+    q.setSQL("select * from omie_clientes order by cnpj_cpf_num");
+    int posts = 0;
+    q.BeforePost = [&](TClientDataSet&) {
+        if (++posts == 2) throw EDatabaseError("falha no segundo registro");
+    };
+    QSignalSpy told(&q, &TClientDataSet::dataSetChanged);
+    EXPECT_THROW(q.Open(), EDatabaseError);
+    EXPECT_FALSE(q.ControlsDisabled());
+    EXPECT_GE(told.count(), 1);  // the views heard of it
+    EXPECT_FALSE(q.Active());    // and no half-filled rows are left
+    // The next fill goes through and is seen.
+    q.BeforePost = nullptr;
+    told.clear();
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 3);
+    EXPECT_FALSE(q.ControlsDisabled());
+    EXPECT_GE(told.count(), 1);
 }
 
 TEST_F(SQLiteDb, WithoutAutoCommitOnlyCommittedWorkStays) {
