@@ -4,7 +4,9 @@
 // The first start finds every APP_SECRET typed in the clear and enciphers
 // them; a later start finds them enciphered. Prints the best of three runs of
 // each and the ratios (goal: 1,000 accounts under 1 s on a later start and
-// under 2 s on the first).
+// under 2 s on the first). Times are wall-clock, unlike the other benchmarks:
+// a start waits on the disk (the rewrite of the accounts file is synced),
+// which is what the user waits for too.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -16,6 +18,7 @@
 #include "core/UDM.h"
 #include "launcher/RadioGroup.h"
 #include "launcher/UPrincipal.h"
+#include "support/Measure.h"
 
 using namespace zefra;
 
@@ -52,11 +55,8 @@ double start(int expectedAccounts) {
         window.show();
         QCoreApplication::processEvents();
         ms = timer.nsecsElapsed() / 1e6;
-        if (window.ListAPP()->count() != expectedAccounts) {
-            std::fprintf(stderr, "expected %d accounts, the launcher lists %d\n", expectedAccounts,
-                         window.ListAPP()->count());
-            std::exit(1);
-        }
+        zefra::test::check(window.ListAPP()->count() == expectedAccounts,
+                           "the launcher lists every account");
         DM = nullptr;
     }
     return ms;
@@ -89,7 +89,9 @@ int main(int argc, char** argv) {
 
     measure(1);  // fonts, styles and drivers load once per process: not part of any figure
     const Times one = measure(1);
-    std::printf("launcher_accounts: start until the launcher is shown, best of %d runs\n", kRuns);
+    std::printf(
+        "launcher_accounts: start until the launcher is shown, wall-clock, best of %d runs\n",
+        kRuns);
     std::printf("  %8s %14s %14s %16s %16s\n", "accounts", "first start", "later start",
                 "first / one", "later / one");
     std::printf("  %8d %11.1f ms %11.1f ms %16s %16s\n", 1, one.first, one.later, "(baseline)",
