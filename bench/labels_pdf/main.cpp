@@ -2,6 +2,7 @@
 // exported to PDF through the report engine, against a bare QPdfWriter loop
 // that draws the same primitives. Prints labels per second and the ratio.
 
+#include <zint.h>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
@@ -9,7 +10,6 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
-#include <zint.h>
 
 #include "labels/EtqRelatorio.h"
 #include "platform/regional/Currency.h"
@@ -38,8 +38,10 @@ struct Row {
 QList<Row> rows(int count, int first) {
     QList<Row> out;
     for (int i = first; i < first + count; ++i)
-        out.append({QStringLiteral("Produto de teste número %1").arg(i), Currency::fromRaw(1990000 + i * 137),
-                    QStringLiteral("789%1").arg(i, 9, 10, QLatin1Char('0')), QStringLiteral("PRD-%1").arg(i)});
+        out.append({QStringLiteral("Produto de teste número %1").arg(i),
+                    Currency::fromRaw(1990000 + i * 137),
+                    QStringLiteral("789%1").arg(i, 9, 10, QLatin1Char('0')),
+                    QStringLiteral("PRD-%1").arg(i)});
     return out;
 }
 
@@ -79,9 +81,11 @@ TLayoutEtq layout() {
 
 double engine(const QList<Row>& data, const QString& pdf) {
     const double start = test::cpuMs();
-    ReportTable table(QStringLiteral("frxDBPRINT"), {QStringLiteral("PROdescricao"), QStringLiteral("PRODUTO_VrUnit"),
-                                                     QStringLiteral("PROean"), QStringLiteral("PROcodigo")});
-    for (const Row& r : data) table.addRow({r.description, QVariant::fromValue(r.price), r.ean, r.code});
+    ReportTable table(QStringLiteral("frxDBPRINT"),
+                      {QStringLiteral("PROdescricao"), QStringLiteral("PRODUTO_VrUnit"),
+                       QStringLiteral("PROean"), QStringLiteral("PROcodigo")});
+    for (const Row& r : data)
+        table.addRow({r.description, QVariant::fromValue(r.price), r.ean, r.code});
     Report report;
     QString erro;
     if (!EtqGeraRelatorio(&report, &table, layout(), erro)) {
@@ -103,14 +107,16 @@ void drawSymbol(QPainter& p, const QRectF& box, int symbology, const QString& da
     s->output_options = BARCODE_QUIET_ZONES;
     s->show_hrt = showText;
     const QByteArray utf8 = data.toUtf8();
-    if (ZBarcode_Encode_and_Buffer_Vector(s.get(), reinterpret_cast<const unsigned char*>(utf8.constData()),
+    if (ZBarcode_Encode_and_Buffer_Vector(s.get(),
+                                          reinterpret_cast<const unsigned char*>(utf8.constData()),
                                           int(utf8.size()), 0) >= ZINT_ERROR)
         return;
     double sx = box.width() / s->vector->width, sy = box.height() / s->vector->height;
     QPointF at = box.topLeft();
     if (symbology == BARCODE_QRCODE) {
         sx = sy = std::min(sx, sy);
-        at += QPointF((box.width() - s->vector->width * sx) / 2, (box.height() - s->vector->height * sy) / 2);
+        at += QPointF((box.width() - s->vector->width * sx) / 2,
+                      (box.height() - s->vector->height * sy) / 2);
     }
     QPainterPath path;
     for (auto* r = s->vector->rectangles; r; r = r->next)
@@ -130,8 +136,9 @@ double bare(const QList<Row>& data, const QString& pdf) {
     const double u = 1200 / 25.4;  // device pixels per millimetre
     QPdfWriter w(pdf);
     w.setResolution(1200);
-    const QPageSize size(QSizeF(kColumns * kWidth + kMargin + (kColumns - 1) * kGap, kHeight + 0.05),
-                         QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+    const QPageSize size(
+        QSizeF(kColumns * kWidth + kMargin + (kColumns - 1) * kGap, kHeight + 0.05),
+        QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
     w.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF()));
     QPainter p(&w);
     QFont small(QStringLiteral("Arial"));
@@ -145,7 +152,8 @@ double bare(const QList<Row>& data, const QString& pdf) {
         const double x = (kMargin + (i % kColumns) * (kWidth + kGap)) * u;
         p.setPen(Qt::black);
         p.setFont(small);
-        p.drawText(QRectF(x + 1 * u, 1 * u, 31 * u, 4 * u), Qt::AlignLeft | Qt::AlignTop, r.description);
+        p.drawText(QRectF(x + 1 * u, 1 * u, 31 * u, 4 * u), Qt::AlignLeft | Qt::AlignTop,
+                   r.description);
         p.setFont(bold);
         p.drawText(QRectF(x + 1 * u, 5 * u, 31 * u, 5 * u), Qt::AlignLeft | Qt::AlignTop,
                    QStringLiteral("R$ ") + FormatCurr(QStringLiteral("#,##0.00"), r.price));

@@ -8,19 +8,30 @@ namespace Ui {
 class TFAppImportarOS;
 }
 
-class QTableWidget;
-
 namespace zefra {
 
-// The service-order spreadsheet import window.
+class TClientDataSet;
+class TStringGrid;
+
+// The service-order spreadsheet import window: the first sheet of a workbook
+// on the tab "Arquivo original", its service-order lines on "Dados carregados".
 class TFAppImportarOS : public TAppForm {
     Q_OBJECT
 public:
     explicit TFAppImportarOS(QWidget* parent = nullptr);
     ~TFAppImportarOS() override;
 
-    // Empties every cell of the grid except those of its first row.
-    static void LimpaGrid(QTableWidget* grid);
+    // The sheet's cells and the lines taken from them.
+    TStringGrid* StringGrid1() const { return grid_; }
+    TClientDataSet* CDSArq() const { return cdsArq_; }
+
+    // "...": the open-file dialog; a file chosen goes into eArquivo.
+    void bOpenFileClick();
+    // "Ler arquivo": the workbook named in eArquivo into the grid and the
+    // lines. A missing file gets its message and changes nothing; a file that
+    // is no workbook gets the reader's message, the grid cleared and the
+    // earlier lines kept.
+    void bPesquisarClick();
 
 protected:
     void FormShow() override;
@@ -28,6 +39,8 @@ protected:
 
 private:
     std::unique_ptr<Ui::TFAppImportarOS> ui_;
+    TStringGrid* grid_;
+    TClientDataSet* cdsArq_;
 };
 
 // The window while it exists; nil otherwise.

@@ -11,12 +11,12 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTableWidget>
 #include <QValidator>
 #include <functional>
 #include <memory>
 
 #include "apps/IMSGlobals.h"
+#include "apps/importaros/StringGrid.h"
 #include "apps/UAppColetor.h"
 #include "apps/UAppIMS.h"
 #include "apps/UAppImportarOS.h"
@@ -210,18 +210,11 @@ TEST_F(AppWindows, ServiceOrderImportOpensOnTheLoadedData) {
         EXPECT_EQ(form.windowTitle(), QStringLiteral("Importar OS"));
         EXPECT_EQ(child<QTabWidget>(form, "PC")->currentWidget()->objectName(),
                   QStringLiteral("TabSheet2"));
-        auto* grid = child<QTableWidget>(form, "StringGrid1");
-        EXPECT_EQ(grid->rowCount(), 1);
-        EXPECT_EQ(grid->columnCount(), 1);
-        // Clearing keeps the first row and the size.
-        grid->setRowCount(3);
-        grid->setColumnCount(2);
-        for (int r = 0; r < 3; ++r)
-            for (int c = 0; c < 2; ++c)
-                grid->setItem(r, c, new QTableWidgetItem(QStringLiteral("x")));
-        TFAppImportarOS::LimpaGrid(grid);
-        EXPECT_EQ(grid->item(0, 1)->text(), QStringLiteral("x"));
-        EXPECT_EQ(grid->item(2, 1)->text(), QString());
-        EXPECT_EQ(grid->rowCount(), 3);
+        auto* view = child<QTableView>(form, "StringGrid1");
+        EXPECT_EQ(view->model()->rowCount(), 1);
+        EXPECT_EQ(view->model()->columnCount(), 1);
+        EXPECT_EQ(form.StringGrid1()->FixedRows(), 0);
+        EXPECT_TRUE(child<QLineEdit>(form, "eArquivo")->text().isEmpty());
+        EXPECT_EQ(child<QTableView>(form, "DBGrid1")->model()->columnCount(), 11);
     });
 }

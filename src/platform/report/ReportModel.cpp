@@ -29,6 +29,15 @@ MasterDataBand& Report::addBand(ReportPage& page) {
     return page.bands.back();
 }
 
+GroupHeaderBand& MasterDataBand::addGroupHeader(const FieldRef& condition, bool startNewPage) {
+    groupHeaders.emplace_back();
+    GroupHeaderBand& header = groupHeaders.back();
+    header.name = name + QStringLiteral("Header") + QString::number(groupHeaders.size());
+    header.condition = condition;
+    header.startNewPage = startNewPage;
+    return header;
+}
+
 QString Report::uniqueName(const QString& base) {
     const int n = ++nameCounters_[base];
     return base + QString::number(n);

@@ -144,12 +144,11 @@ struct BandObject {
     QList<BeforePrint> beforePrint;
 };
 
-// A band printed once per row of its data source (once without one).
-struct MasterDataBand {
+// What every band has: a height (its rectangle) and the views it prints.
+struct Band {
     QString name;
-    ReportDataSource* dataSource = nullptr;  // not owned
-    QRectF rect;                             // units; left/top are offsets within a column
-    std::deque<BandObject> objects;          // in drawing order
+    QRectF rect;                     // units; left/top are offsets within a column
+    std::deque<BandObject> objects;  // in drawing order
 
     // Adds a view; the reference stays valid while the band lives.
     template <typename View>
@@ -158,6 +157,37 @@ struct MasterDataBand {
         return std::get<View>(objects.back().view);
     }
     BandObject& last() { return objects.back(); }
+};
+
+// A band that heads a group of rows of its data band: it prints before the
+// first row and again before every row whose condition differs from the row
+// before (the values compared as the source shows them), its views reading
+// that row. With startNewPage every group but the first begins on a page of
+// its own.
+struct GroupHeaderBand : Band {
+    FieldRef condition;
+    bool startNewPage = false;
+};
+
+// A band printed once per row of its data source (once without one), after
+// the group headers whose group begins at that row.
+struct MasterDataBand : Band {
+    ReportDataSource* dataSource = nullptr;  // not owned
+    // Outermost first: a group that begins also begins every inner one.
+    std::deque<GroupHeaderBand> groupHeaders;
+
+    // Adds a group header on a field of the band's rows, inside those added
+    // before; the reference stays valid while the band lives.
+    GroupHeaderBand& addGroupHeader(const FieldRef& condition, bool startNewPage = false);
+};
+
+// What a PDF export writes into the document's properties and how.
+struct PdfOptions {
+    QString title;  // the report's name when empty
+    QString subject;
+    QString author;
+    QString creator = QStringLiteral("Zefra");
+    int resolution = 1200;
 };
 
 struct ReportPage {
@@ -182,6 +212,7 @@ class Report {
 public:
     QString name;
     QString printerName;  // empty: the system's default printer
+    PdfOptions pdf;       // how the preview's and the program's PDF exports write it
     QList<ReportSource> dataSources;
     std::deque<ReportPage> pages;
 

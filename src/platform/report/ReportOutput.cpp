@@ -1,11 +1,13 @@
 #include "platform/report/ReportOutput.h"
 
+#include <QAction>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
+#include <QToolBar>
 
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportRenderer.h"
@@ -52,6 +54,44 @@ void PaintPages(const PreparedReport& report, QPagedPaintDevice& device) {
         throw EReportError(QStringLiteral("A impressão do relatório não terminou."));
 }
 
+namespace {
+
+QString xmlText(const QString& text) {
+    return text.toHtmlEscaped();
+}
+
+// The document's metadata packet: Qt writes the title and creator into the
+// document information by itself, the subject and author travel here.
+QByteArray xmpMetadata(const QString& title, const PdfOptions& options) {
+    QString x = QStringLiteral(
+        "<?xpacket begin=\"\xFEFF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>"
+        "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">"
+        "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">"
+        "<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
+        "xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\" xmlns:pdf=\"http://ns.adobe.com/pdf/1.3/\">");
+    x += QStringLiteral(
+             "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">%1</rdf:li></rdf:Alt>"
+             "</dc:title>")
+             .arg(xmlText(title));
+    if (!options.subject.isEmpty())
+        x += QStringLiteral(
+                 "<dc:description><rdf:Alt><rdf:li xml:lang=\"x-default\">%1</rdf:li></rdf:Alt>"
+                 "</dc:description>")
+                 .arg(xmlText(options.subject));
+    if (!options.author.isEmpty())
+        x += QStringLiteral("<dc:creator><rdf:Seq><rdf:li>%1</rdf:li></rdf:Seq></dc:creator>")
+                 .arg(xmlText(options.author));
+    x += QStringLiteral("<xmp:CreatorTool>%1</xmp:CreatorTool>").arg(xmlText(options.creator));
+    x += QStringLiteral("</rdf:Description></rdf:RDF></x:xmpmeta><?xpacket end=\"w\"?>");
+    return x.toUtf8();
+}
+
+}  // namespace
+
+void ExportPdf(const PreparedReport& report, const QString& path) {
+    ExportPdf(report, path, report.pdf);
+}
+
 void ExportPdf(const PreparedReport& report, const QString& path, const PdfOptions& options) {
     {
         QFile probe(path);
@@ -61,8 +101,11 @@ void ExportPdf(const PreparedReport& report, const QString& path, const PdfOptio
     }
     QPdfWriter writer(path);
     writer.setResolution(options.resolution);
-    writer.setTitle(options.title.isEmpty() ? report.name : options.title);
+    const QString title = options.title.isEmpty() ? report.name : options.title;
+    writer.setTitle(title);
     writer.setCreator(options.creator);
+    if (!options.subject.isEmpty() || !options.author.isEmpty())
+        writer.setDocumentXmpMetadata(xmpMetadata(title, options));
     PreparedReport copy;
     const PreparedReport* source = &report;
     if (report.pages.empty()) {  // a PDF needs a page
@@ -130,6 +173,11 @@ ReportPreviewDialog::ReportPreviewDialog(std::unique_ptr<QPrinter> printer,
       report_(std::move(report)) {
     setWindowTitle(report_->name.isEmpty() ? QStringLiteral("Visualizar impressão")
                                            : report_->name);
+    if (auto* toolBar = findChild<QToolBar*>()) {
+        toolBar->addSeparator();
+        QAction* export_ = toolBar->addAction(QStringLiteral("Exportar PDF"));
+        connect(export_, &QAction::triggered, this, [this] { exportPdf(); });
+    }
     connect(this, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
         // No exception may cross the dialog's event loop.
         try {
@@ -141,6 +189,22 @@ ReportPreviewDialog::ReportPreviewDialog(std::unique_ptr<QPrinter> printer,
 }
 
 ReportPreviewDialog::~ReportPreviewDialog() = default;
+
+void ReportPreviewDialog::exportPdf() {
+    FileDialogRequest request;
+    request.title = QStringLiteral("Exportar PDF");
+    request.fileName = report_->name.isEmpty() ? QString() : report_->name + QStringLiteral(".pdf");
+    request.filter = QStringLiteral("Arquivo PDF|*.pdf");
+    request.defaultExt = QStringLiteral("pdf");
+    request.confirmOverwrite = false;  // an export replaces the file it is given
+    const QString file = SaveFile(request);
+    if (file.isEmpty()) return;
+    try {
+        ExportPdf(*report_, file);
+    } catch (const EReportError& e) {
+        ShowMessage(e.text());
+    }
+}
 
 int ReportPreviewDialog::pageCount() const {
     const auto* widget = findChild<QPrintPreviewWidget*>();

@@ -20,14 +20,12 @@ QPageSize PageSizeOf(const PreparedPage& page);
 // been begun yet, each page with its own paper size and no margins.
 void PaintPages(const PreparedReport& report, QPagedPaintDevice& device);
 
-struct PdfOptions {
-    QString title;  // the report's name when empty
-    QString creator = QStringLiteral("Zefra");
-    int resolution = 1200;
-};
-// Writes the report to a PDF file, replacing it. Throws EReportError when the
-// file cannot be written.
-void ExportPdf(const PreparedReport& report, const QString& path, const PdfOptions& options = {});
+// Writes the report to a PDF file, replacing it without asking, with the
+// report's own PDF options (or those given): title, subject, author and
+// creator in the document's properties, every font embedded. Throws
+// EReportError when the file cannot be written.
+void ExportPdf(const PreparedReport& report, const QString& path);
+void ExportPdf(const PreparedReport& report, const QString& path, const PdfOptions& options);
 
 // The printers the system has; empty when it cannot tell.
 QStringList InstalledPrinters();
@@ -40,7 +38,7 @@ void PrintReport(const PreparedReport& report, QPrinter& printer);
 void PrintReport(const PreparedReport& report, const QString& printerName);
 
 // The preview window: pages as they will print; the user prints from it
-// (the print dialog opens first) or closes it.
+// (the print dialog opens first), exports them to a PDF file or closes it.
 class ReportPreviewDialog : public QPrintPreviewDialog {
     Q_OBJECT
 public:
@@ -48,6 +46,8 @@ public:
                                  QWidget* parent = nullptr);
     ~ReportPreviewDialog() override;
     int pageCount() const;
+    // The toolbar's "Exportar PDF": asks for the file and writes the report there.
+    void exportPdf();
 
 private:
     ReportPreviewDialog(std::unique_ptr<QPrinter> printer,

@@ -67,51 +67,107 @@ QString ResolveText(const TextView& view, const ReportRow& row) {
     return out;
 }
 
+namespace {
+
+// Where the next band goes on the pages of one report page: the column and
+// the height used in it, and the new pages it opens.
+class PageLayout {
+public:
+    PageLayout(const ReportPage& page, PreparedReport& prepared, const ReportRow& row)
+        : page_(page),
+          prepared_(prepared),
+          row_(row),
+          columns_(std::max(1, page.columns)),
+          printable_(unitsFromMm(page.paperHeightMm - page.marginTopMm - page.marginBottomMm)) {
+        newPage();
+    }
+
+    // Prints the band's views for the current row where it fits: below the
+    // last band, or at the top of the next column or page.
+    void place(const Band& band) {
+        constexpr double kSlack = 0.01;  // units; rounding of millimetre conversions
+        if (y_ > 0 && y_ + band.rect.height() > printable_ + kSlack) {
+            y_ = 0;
+            if (++column_ >= columns_) newPage();
+        }
+        const QPointF origin(unitsFromMm(page_.marginLeftMm) + columnX(column_) + band.rect.left(),
+                             unitsFromMm(page_.marginTopMm) + y_ + band.rect.top());
+        std::vector<PreparedView>& views = prepared_.pages.back().views;
+        for (const BandObject& object : band.objects) {
+            bool printed = false;
+            PreparedView view = prepareView(object, row_, origin, printed);
+            if (printed) views.push_back(std::move(view));
+        }
+        y_ += band.rect.height();
+        pageUsed_ = true;
+    }
+
+    // The next band begins a page, unless nothing was printed on this one.
+    void breakPage() {
+        if (pageUsed_) newPage();
+    }
+
+private:
+    double columnX(int c) const {
+        if (c < page_.columnPositionsMm.size()) return unitsFromMm(page_.columnPositionsMm[c]);
+        return unitsFromMm(c * page_.columnWidthMm);
+    }
+    void newPage() {
+        prepared_.pages.push_back(PreparedPage{page_.paperWidthMm, page_.paperHeightMm, {}});
+        column_ = 0;
+        y_ = 0;
+        pageUsed_ = false;
+    }
+
+    const ReportPage& page_;
+    PreparedReport& prepared_;
+    const ReportRow& row_;
+    const int columns_;
+    const double printable_;
+    int column_ = 0;
+    double y_ = 0;
+    bool pageUsed_ = false;
+};
+
+// The values of the group conditions at the current row, outermost first.
+QStringList groupValues(const MasterDataBand& band, const ReportRow& row) {
+    QStringList values;
+    for (const GroupHeaderBand& header : band.groupHeaders)
+        values << row.displayText(header.condition);
+    return values;
+}
+
+void prepareBand(const MasterDataBand& band, PageLayout& layout, const ReportRow& row) {
+    const int rows = band.dataSource ? band.dataSource->rowCount() : 1;
+    QStringList previous;
+    for (int r = 0; r < rows; ++r) {
+        if (band.dataSource) band.dataSource->moveTo(r);
+        const QStringList values = groupValues(band, row);
+        // The outermost group that changes here, and with it every inner one.
+        int first = 0;
+        if (r > 0)
+            while (first < values.size() && values[first] == previous[first]) ++first;
+        for (int g = first; g < values.size(); ++g) {
+            const GroupHeaderBand& header = band.groupHeaders[g];
+            if (header.startNewPage && r > 0) layout.breakPage();
+            layout.place(header);
+        }
+        layout.place(band);
+        previous = values;
+    }
+}
+
+}  // namespace
+
 PreparedReport PrepareReport(const Report& report) {
     PreparedReport prepared;
     prepared.name = report.name;
     prepared.printerName = report.printerName;
+    prepared.pdf = report.pdf;
     const CurrentRow row(report);
-    constexpr double kSlack = 0.01;  // units; rounding of millimetre conversions
-
     for (const ReportPage& page : report.pages) {
-        const int columns = std::max(1, page.columns);
-        const double printable =
-            unitsFromMm(page.paperHeightMm - page.marginTopMm - page.marginBottomMm);
-        auto columnX = [&](int c) {
-            if (c < page.columnPositionsMm.size()) return unitsFromMm(page.columnPositionsMm[c]);
-            return unitsFromMm(c * page.columnWidthMm);
-        };
-        auto newPage = [&] {
-            prepared.pages.push_back(PreparedPage{page.paperWidthMm, page.paperHeightMm, {}});
-        };
-        newPage();
-        int column = 0;
-        double y = 0;
-
-        for (const MasterDataBand& band : page.bands) {
-            const int rows = band.dataSource ? band.dataSource->rowCount() : 1;
-            for (int r = 0; r < rows; ++r) {
-                if (band.dataSource) band.dataSource->moveTo(r);
-                if (y > 0 && y + band.rect.height() > printable + kSlack) {
-                    y = 0;
-                    if (++column >= columns) {
-                        column = 0;
-                        newPage();
-                    }
-                }
-                const QPointF origin(
-                    unitsFromMm(page.marginLeftMm) + columnX(column) + band.rect.left(),
-                    unitsFromMm(page.marginTopMm) + y + band.rect.top());
-                std::vector<PreparedView>& views = prepared.pages.back().views;
-                for (const BandObject& object : band.objects) {
-                    bool printed = false;
-                    PreparedView view = prepareView(object, row, origin, printed);
-                    if (printed) views.push_back(std::move(view));
-                }
-                y += band.rect.height();
-            }
-        }
+        PageLayout layout(page, prepared, row);
+        for (const MasterDataBand& band : page.bands) prepareBand(band, layout, row);
     }
     return prepared;
 }

@@ -26,13 +26,16 @@ struct PreparedPage {
 struct PreparedReport {
     QString name;
     QString printerName;
+    PdfOptions pdf;
     std::vector<PreparedPage> pages;
 };
 
 // Runs the report over its data: every band once per row of its data source,
-// filling each page column from top to bottom, then the next column, then a
-// new page. Hooks run per row on copies of the views. A page that gets no
-// band still prints, empty. Throws EReportError (unknown field, bad format).
+// each row preceded by the group headers whose group begins there, filling
+// each page column from top to bottom, then the next column, then a new page
+// (a group header that starts a new page ends the page it would follow).
+// Hooks run per row on copies of the views. A page that gets no band still
+// prints, empty. Throws EReportError (unknown field, bad format).
 PreparedReport PrepareReport(const Report& report);
 
 // The text a text view shows for a row: its literal parts and its field

@@ -34,6 +34,7 @@ struct FileDialogRequest {
     QString filter;
     QString defaultExt;  // without the dot
     bool multiSelect = false;
+    bool confirmOverwrite = true;  // a save dialog asks before it names an existing file
 };
 
 // Every message box, question, input box and file dialog of the program goes

@@ -103,6 +103,7 @@ QString DesktopUserInterface::saveFile(const FileDialogRequest& r) {
     QFileDialog dialog(parentWindow(), r.title, withDir(r), toQtFilter(r.filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     if (!r.defaultExt.isEmpty()) dialog.setDefaultSuffix(r.defaultExt);
+    if (!r.confirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().first();
 }

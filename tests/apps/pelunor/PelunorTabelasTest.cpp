@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "apps/PelunorTabelas.h"
+#include "apps/pelunor/PelunorTabelas.h"
 #include "platform/dataset/ClientDataSet.h"
 #include "support/TestSupport.h"
 
