@@ -157,7 +157,6 @@ private:
     void mostraLog();
 
     // Loader steps.
-    void preencheCabecalhoPedido(const std::function<QString(const QString&)>& fPV, bool porNumero);
     void carregaLinhaNFeXML(const TXmlNFeDet& det, int posicao, int no);
     void preencheArvoreNFe(const TXmlNotaFiscal& nota, int raiz);
     void preencheCabecalhoNFeXML(const TXmlNotaFiscal& nota);

@@ -71,47 +71,23 @@ QString nota(const QString& texto, int tamanho) {
     return fOmieTexto(texto, u" "_s).left(tamanho);
 }
 
-}  // namespace
-
-void TEtiqNovoLogica::LoadJSONPedidoVenda(qint64 codigoPedido) {
-    const QString pesquisa = c_.texto(u"ePesquisa"_s);
-    // An invoice's 44-digit access key is no order number.
-    if (pesquisa.size() > 15) return;
-    const bool porNumero = codigoPedido <= 0;
-    ListaNomeValor doc;
-    if (porNumero) {
-        esperaTexto(u"Pedido de Venda "_s + pesquisa);
-        if (kind() == 0) {
-            produtos().CreateDataSet();
-            dm_.CDSImagens->CreateDataSet();
-        }
-        doc = fGetPedidoJSON(0, pesquisa);
-    } else {
-        doc = fGetPedidoJSON(codigoPedido, QString());
-    }
-    const QString erro = doc.value(u"erro"_s);
-    if (!erro.isEmpty()) {
-        ShowMessage(pubMSGOmie + u"\r\n"_s + erro);
-        log(erro);
-        return;
-    }
-    if (doc.value(u"codigo_pedido"_s).isEmpty()) return;
-
-    const LeitorDocumento pv(doc);
+// The order's header into the window's boxes; the ids, document, dates and
+// total only for an order searched by its number.
+void preencheCabecalhoPedido(TControlesEtq& c, const LeitorDocumento& pv, bool porNumero) {
     const QString od = u"informacoes_adicionais_outros_detalhes_"_s;
     auto set = [&](const char* caixa, const QString& valor) {
-        c_.setTexto(QString::fromLatin1(caixa), valor);
+        c.setTexto(QString::fromLatin1(caixa), valor);
     };
     set("entPEDIDO", pv.txt(u"cabecalho_numero_pedido"_s));
     if (porNumero) {
         set("ePedidoOmie", pv.inteiro(u"cabecalho_codigo_pedido"_s));
         set("eClienteOmie", pv.inteiro(u"cabecalho_codigo_cliente"_s));
         set("eTranspOmie", pv.inteiro(u"frete_codigo_transportadora"_s));
-        set("entDOCUMENTO", c_.texto(u"ePREFIXOped"_s) + pv.txt(u"cabecalho_numero_pedido"_s));
+        set("entDOCUMENTO", c.texto(u"ePREFIXOped"_s) + pv.txt(u"cabecalho_numero_pedido"_s));
         set("entDATA_EMISSAO", pv.txt(u"infoCadastro_dInc"_s));
         set("entSAIDA", pv.txt(u"infoCadastro_dFat"_s));
         set("entTOTAL_NFE", CurrToStr(pv.cur(u"total_pedido_valor_total_pedido"_s)));
-        if (Empty(c_.texto(u"entCHAVE_NFE"_s))) {
+        if (Empty(c.texto(u"entCHAVE_NFE"_s))) {
             set("entTPnf", u"PEDIDO VENDA"_s);
             set("entAMBIENTE", QString());
         }
@@ -145,62 +121,100 @@ void TEtiqNovoLogica::LoadJSONPedidoVenda(qint64 codigoPedido) {
     set("entOBSinterna", nota(pv.txt(u"observacoes_obs_venda"_s), 1024));
     const QString volumes = pv.txt(u"frete_quantidade_volumes"_s);
     set("entVOLUMES", Empty(volumes) ? u"1"_s : volumes);
+}
+
+// The typed item list of the order's line `n` (1-based).
+ListaNomeValor linhaDoPedido(const LeitorDocumento& pv, int n) {
+    const QString p = u"det_%1_"_s.arg(n);
+    ListaNomeValor l;
+    l.setValue(u"S-IDItemOmie"_s, pv.inteiro(p + u"ide_codigo_item"_s));
+    l.setValue(u"I-QtdEtq"_s, u"0"_s);
+    l.setValue(u"S-PROcodigo_produto"_s, pv.inteiro(p + u"produto_codigo_produto"_s));
+    l.setValue(u"S-PROdescricao"_s, pv.txt(p + u"produto_descricao"_s));
+    l.setValue(u"S-PROcodigo"_s, pv.txt(p + u"produto_codigo"_s));
+    l.setValue(u"S-PROunidade"_s, pv.txt(p + u"produto_unidade"_s));
+    l.setValue(u"S-PROean"_s, pv.txt(p + u"produto_ean"_s));
+    l.setValue(u"S-PROncm"_s, pv.txt(p + u"produto_ncm"_s));
+    l.setValue(u"C-PROvalor_unitario"_s, CurrToStr(pv.cur(p + u"produto_valor_unitario"_s)));
+    l.setValue(u"C-PROpeso_liq"_s, CurrToStr(pv.cur(p + u"inf_adic_peso_liquido"_s)));
+    l.setValue(u"C-PROpeso_bruto"_s, CurrToStr(pv.cur(p + u"inf_adic_peso_bruto"_s)));
+    l.setValue(u"S-PROvalortab2"_s, u"0"_s);
+    l.setValue(u"C-PROquantidade"_s, CurrToStr(pv.cur(p + u"produto_quantidade"_s)));
+    l.setValue(u"I-PROvolume_de"_s, u"1"_s);
+    l.setValue(u"I-PROvolume_ate"_s, u"1"_s);
+    l.setValue(u"S-PROcaractVOLUMES"_s, u"1"_s);
+    l.setValue(u"S-PRONumPedCompra"_s, pv.txt(p + u"inf_adic_numero_pedido_compra"_s));
+    l.setValue(u"I-PROItePedCompra"_s, pv.inteiro(p + u"inf_adic_item_pedido_compra"_s));
+    l.setValue(u"S-PRONumFCI"_s, pv.txt(p + u"inf_adic_numero_fci"_s));
+    l.setValue(u"S-PROobs_pedgeral"_s, nota(pv.txt(u"observacoes_obs_venda"_s), 512));
+    l.setValue(u"S-PROobs_peditem"_s, nota(pv.txt(p + u"observacao_obs_item"_s), 512));
+    return l;
+}
+
+// The order's instalments into `parcelas`; an order without any gets one of
+// its whole total due today. Returns the sum of the instalments.
+Currency carregaParcelas(TClientDataSet& parcelas, const LeitorDocumento& pv) {
+    Currency total;
+    auto parcela = [&](int numero, Currency valor, const QString& vencimento) {
+        parcelas.Append();
+        parcelas.FieldByName(u"numero"_s).setAsInteger(numero);
+        parcelas.FieldByName(u"valor"_s).setAsCurrency(valor);
+        // A due date that is no date leaves the instalment without one.
+        if (const auto data = TryStrToDate(vencimento.trimmed()))
+            parcelas.FieldByName(u"vencimento"_s).setAsDate(*data);
+        parcelas.Post();
+    };
+    const int m = TryStrToInt(pv.txt(u"qtde_parcelas"_s).trimmed()).value_or(0);
+    for (int j = 1; j <= m; ++j) {
+        const QString q = u"lista_parcelas_parcela_%1_"_s.arg(j);
+        const Currency valor = pv.cur(q + u"valor"_s);
+        if (valor <= Currency()) continue;
+        parcela(TryStrToInt(pv.txt(q + u"numero_parcela"_s).trimmed()).value_or(j), valor,
+                pv.txt(q + u"data_vencimento"_s));
+        total += valor;
+    }
+    if (m == 0) {
+        total = pv.cur(u"total_pedido_valor_total_pedido"_s);
+        parcela(1, total, DateToStr(appClock().now().date()));
+    }
+    if (parcelas.Active()) parcelas.First();
+    return total;
+}
+
+}  // namespace
+
+void TEtiqNovoLogica::LoadJSONPedidoVenda(qint64 codigoPedido) {
+    const QString pesquisa = c_.texto(u"ePesquisa"_s);
+    // An invoice's 44-digit access key is no order number.
+    if (pesquisa.size() > 15) return;
+    const bool porNumero = codigoPedido <= 0;
+    ListaNomeValor doc;
+    if (porNumero) {
+        esperaTexto(u"Pedido de Venda "_s + pesquisa);
+        if (kind() == 0) {
+            produtos().CreateDataSet();
+            dm_.CDSImagens->CreateDataSet();
+        }
+        doc = fGetPedidoJSON(0, pesquisa);
+    } else {
+        doc = fGetPedidoJSON(codigoPedido, QString());
+    }
+    const QString erro = doc.value(u"erro"_s);
+    if (!erro.isEmpty()) {
+        ShowMessage(pubMSGOmie + u"\r\n"_s + erro);
+        log(erro);
+        return;
+    }
+    if (doc.value(u"codigo_pedido"_s).isEmpty()) return;
+
+    const LeitorDocumento pv(doc);
+    preencheCabecalhoPedido(c_, pv, porNumero);
 
     const int linhas = TryStrToInt(pv.txt(u"qtde_itens"_s).trimmed()).value_or(0);
     Currency total;
     if (porNumero) {
-        for (int n = 1; n <= linhas; ++n) {
-            const QString p = u"det_%1_"_s.arg(n);
-            ListaNomeValor l;
-            l.setValue(u"S-IDItemOmie"_s, pv.inteiro(p + u"ide_codigo_item"_s));
-            l.setValue(u"I-QtdEtq"_s, u"0"_s);
-            l.setValue(u"S-PROcodigo_produto"_s, pv.inteiro(p + u"produto_codigo_produto"_s));
-            l.setValue(u"S-PROdescricao"_s, pv.txt(p + u"produto_descricao"_s));
-            l.setValue(u"S-PROcodigo"_s, pv.txt(p + u"produto_codigo"_s));
-            l.setValue(u"S-PROunidade"_s, pv.txt(p + u"produto_unidade"_s));
-            l.setValue(u"S-PROean"_s, pv.txt(p + u"produto_ean"_s));
-            l.setValue(u"S-PROncm"_s, pv.txt(p + u"produto_ncm"_s));
-            l.setValue(u"C-PROvalor_unitario"_s,
-                       CurrToStr(pv.cur(p + u"produto_valor_unitario"_s)));
-            l.setValue(u"C-PROpeso_liq"_s, CurrToStr(pv.cur(p + u"inf_adic_peso_liquido"_s)));
-            l.setValue(u"C-PROpeso_bruto"_s, CurrToStr(pv.cur(p + u"inf_adic_peso_bruto"_s)));
-            l.setValue(u"S-PROvalortab2"_s, u"0"_s);
-            l.setValue(u"C-PROquantidade"_s, CurrToStr(pv.cur(p + u"produto_quantidade"_s)));
-            l.setValue(u"I-PROvolume_de"_s, u"1"_s);
-            l.setValue(u"I-PROvolume_ate"_s, u"1"_s);
-            l.setValue(u"S-PROcaractVOLUMES"_s, u"1"_s);
-            l.setValue(u"S-PRONumPedCompra"_s, pv.txt(p + u"inf_adic_numero_pedido_compra"_s));
-            l.setValue(u"I-PROItePedCompra"_s, pv.inteiro(p + u"inf_adic_item_pedido_compra"_s));
-            l.setValue(u"S-PRONumFCI"_s, pv.txt(p + u"inf_adic_numero_fci"_s));
-            l.setValue(u"S-PROobs_pedgeral"_s, nota(pv.txt(u"observacoes_obs_venda"_s), 512));
-            l.setValue(u"S-PROobs_peditem"_s, nota(pv.txt(p + u"observacao_obs_item"_s), 512));
-            pCDSproduto(u"APPEND"_s, l);
-        }
-
-        TClientDataSet& parcelas = *dm_.CDSParcelas;
-        auto parcela = [&](int numero, Currency valor, const QString& vencimento) {
-            parcelas.Append();
-            parcelas.FieldByName(u"numero"_s).setAsInteger(numero);
-            parcelas.FieldByName(u"valor"_s).setAsCurrency(valor);
-            // A due date that is no date leaves the instalment without one.
-            if (const auto data = TryStrToDate(vencimento.trimmed()))
-                parcelas.FieldByName(u"vencimento"_s).setAsDate(*data);
-            parcelas.Post();
-        };
-        const int m = TryStrToInt(pv.txt(u"qtde_parcelas"_s).trimmed()).value_or(0);
-        for (int j = 1; j <= m; ++j) {
-            const QString q = u"lista_parcelas_parcela_%1_"_s.arg(j);
-            const Currency valor = pv.cur(q + u"valor"_s);
-            if (valor <= Currency()) continue;
-            parcela(TryStrToInt(pv.txt(q + u"numero_parcela"_s).trimmed()).value_or(j), valor,
-                    pv.txt(q + u"data_vencimento"_s));
-            total += valor;
-        }
-        if (m == 0) {
-            total = pv.cur(u"total_pedido_valor_total_pedido"_s);
-            parcela(1, total, DateToStr(appClock().now().date()));
-        }
-        if (parcelas.Active()) parcelas.First();
+        for (int n = 1; n <= linhas; ++n) pCDSproduto(u"APPEND"_s, linhaDoPedido(pv, n));
+        total = carregaParcelas(*dm_.CDSParcelas, pv);
     } else {
         for (int n = 1; n <= linhas; ++n) {
             const QString p = u"det_%1_"_s.arg(n);

@@ -39,6 +39,105 @@ QString semQuebras(QString texto) {
     return texto;
 }
 
+// The product's characteristics into `cds` (CDSCaract, recreated) and what
+// they give its row; a failure is logged and leaves what was read so far.
+Caracteristicas carregaCaracteristicas(TClientDataSet& cds, TControlesEtq& c,
+                                       const std::function<QString(const QString&)>& v,
+                                       const QString& codigo) {
+    Caracteristicas car;
+    try {
+        cds.Close();
+        cds.setIndexName(QString());
+        if (!cds.IndexDefs().Find(kAscendente))
+            cds.IndexDefs().Add(kAscendente, u"Nome"_s, ixCaseInsensitive);
+        if (!cds.IndexDefs().Find(kDescendente))
+            cds.IndexDefs().Add(kDescendente, u"Nome"_s, ixCaseInsensitive | ixDescending);
+        cds.CreateDataSet();
+        const bool mostraNome = c.marcado(u"ckCaractNome"_s);
+        QString ajustes[3];
+        for (int i = 0; i < 3; ++i)
+            ajustes[i] = c.texto(u"eCARACT%1"_s.arg(i + 1)).trimmed().toUpper();
+        const int n = TryStrToInt(v(u"qtde_caract"_s).trimmed()).value_or(0);
+        for (int i = 1; i <= n; ++i) {
+            const QString nome = v(u"caract_%1_nome"_s.arg(i));
+            const QString conteudo = v(u"caract_%1_conteudo"_s.arg(i));
+            const QString N = nome.trimmed().toUpper();
+            cds.Append();
+            cds.FieldByName(u"Nome"_s).setAsString(nome);
+            cds.FieldByName(u"Conteudo"_s)
+                .setAsString(mostraNome ? nome + u": "_s + conteudo : conteudo);
+            if (N == "COR"_L1) {
+                cds.FieldByName(u"Cor"_s).setAsString(conteudo);
+                car.cor = conteudo;
+            }
+            if (N == "TAMANHO"_L1) {
+                cds.FieldByName(u"Tamanho"_s).setAsString(conteudo);
+                car.tamanho = conteudo;
+            }
+            if (N.startsWith("VOLUME"_L1)) {
+                const int volumes = TryStrToInt(conteudo.trimmed()).value_or(1);
+                cds.FieldByName(u"Volumes"_s).setAsInteger(volumes);
+                car.volumes = QString::number(volumes);
+            }
+            if (N == "LOTE"_L1) {
+                cds.FieldByName(u"Lote"_s).setAsString(conteudo);
+                car.lote = conteudo;
+            }
+            if (N.startsWith("FAB"_L1)) {
+                if (const auto d = TryStrToDate(conteudo.trimmed())) {
+                    cds.FieldByName(u"Fabricacao"_s).setAsDate(*d);
+                    car.fabricacao = DateToStr(*d);
+                }
+            }
+            if (N.startsWith("VAL"_L1)) {
+                cds.FieldByName(u"Validade"_s).setAsString(conteudo);
+                car.validade = conteudo;
+            }
+            for (int k = 0; k < 3; ++k) {
+                if (ajustes[k].isEmpty() || ajustes[k] != N) continue;
+                cds.FieldByName(u"Caract%1"_s.arg(k + 1)).setAsString(conteudo);
+                car.caract[k] = conteudo;
+            }
+            cds.Post();
+        }
+        cds.setIndexName(c.marcado(u"CkCaractOrdem"_s) ? kDescendente : kAscendente);
+        const QString separador = c.marcado(u"CkCaractLinha"_s) ? u"\r"_s : u" "_s;
+        for (cds.First(); !cds.Eof(); cds.Next()) {
+            if (!car.texto.isEmpty()) car.texto += separador;
+            car.texto += cds.FieldByName(u"Conteudo"_s).AsString();
+        }
+        cds.First();
+    } catch (const std::exception& e) {
+        if (cds.State() != dsBrowse && cds.Active()) cds.Cancel();
+        pGravaLogOmie(u"Caracteristicas do produto "_s + codigo + u": "_s +
+                      QString::fromUtf8(e.what()));
+    }
+
+    return car;
+}
+
+// The product's image addresses into `img` (CDSImagens); a failure is
+// logged and keeps the images read so far.
+void carregaImagens(TClientDataSet& img, const std::function<QString(const QString&)>& v,
+                    const QString& codigo) {
+    try {
+        const int n = TryStrToInt(v(u"qtde_imagens"_s).trimmed()).value_or(0);
+        int seq = 0;
+        for (int i = 1; i <= n; ++i) {
+            const QString url = v(u"imagens_%1_url_imagem"_s.arg(i));
+            if (url.trimmed().isEmpty()) continue;
+            img.Append();
+            img.FieldByName(u"codigo_produto"_s).setAsString(v(u"codigo_produto"_s));
+            img.FieldByName(u"codigo"_s).setAsString(codigo);
+            img.FieldByName(u"Seq"_s).setAsInteger(++seq);
+            img.FieldByName(u"url"_s).setAsString(url);
+            img.Post();
+        }
+    } catch (const std::exception& e) {
+        if (img.Active() && img.State() != dsBrowse) img.Cancel();
+        pGravaLogOmie(u"Imagens do produto "_s + codigo + u": "_s + QString::fromUtf8(e.what()));
+    }
+}
 }  // namespace
 
 void TEtiqNovoLogica::pRetDadosProdutos(const QString& modo, const QString& tipo,
@@ -104,96 +203,9 @@ void TEtiqNovoLogica::produtoParaLinha(TClientDataSet& ds, const QString& modo) 
     // The register sends the net weight as "peso_liq".
     const QString pesoLiq = fTextoValorOmie(FDefault(v(u"peso_liquido"_s), v(u"peso_liq"_s)));
     const QString pesoBruto = fTextoValorOmie(v(u"peso_bruto"_s));
-    Caracteristicas car;
 
-    try {
-        TClientDataSet& cds = *dm_.CDSCaract;
-        cds.Close();
-        cds.setIndexName(QString());
-        if (!cds.IndexDefs().Find(kAscendente))
-            cds.IndexDefs().Add(kAscendente, u"Nome"_s, ixCaseInsensitive);
-        if (!cds.IndexDefs().Find(kDescendente))
-            cds.IndexDefs().Add(kDescendente, u"Nome"_s, ixCaseInsensitive | ixDescending);
-        cds.CreateDataSet();
-        const bool mostraNome = c_.marcado(u"ckCaractNome"_s);
-        QString ajustes[3];
-        for (int i = 0; i < 3; ++i)
-            ajustes[i] = c_.texto(u"eCARACT%1"_s.arg(i + 1)).trimmed().toUpper();
-        const int n = TryStrToInt(v(u"qtde_caract"_s).trimmed()).value_or(0);
-        for (int i = 1; i <= n; ++i) {
-            const QString nome = v(u"caract_%1_nome"_s.arg(i));
-            const QString conteudo = v(u"caract_%1_conteudo"_s.arg(i));
-            const QString N = nome.trimmed().toUpper();
-            cds.Append();
-            cds.FieldByName(u"Nome"_s).setAsString(nome);
-            cds.FieldByName(u"Conteudo"_s)
-                .setAsString(mostraNome ? nome + u": "_s + conteudo : conteudo);
-            if (N == "COR"_L1) {
-                cds.FieldByName(u"Cor"_s).setAsString(conteudo);
-                car.cor = conteudo;
-            }
-            if (N == "TAMANHO"_L1) {
-                cds.FieldByName(u"Tamanho"_s).setAsString(conteudo);
-                car.tamanho = conteudo;
-            }
-            if (N.startsWith("VOLUME"_L1)) {
-                const int volumes = TryStrToInt(conteudo.trimmed()).value_or(1);
-                cds.FieldByName(u"Volumes"_s).setAsInteger(volumes);
-                car.volumes = QString::number(volumes);
-            }
-            if (N == "LOTE"_L1) {
-                cds.FieldByName(u"Lote"_s).setAsString(conteudo);
-                car.lote = conteudo;
-            }
-            if (N.startsWith("FAB"_L1)) {
-                if (const auto d = TryStrToDate(conteudo.trimmed())) {
-                    cds.FieldByName(u"Fabricacao"_s).setAsDate(*d);
-                    car.fabricacao = DateToStr(*d);
-                }
-            }
-            if (N.startsWith("VAL"_L1)) {
-                cds.FieldByName(u"Validade"_s).setAsString(conteudo);
-                car.validade = conteudo;
-            }
-            for (int k = 0; k < 3; ++k) {
-                if (ajustes[k].isEmpty() || ajustes[k] != N) continue;
-                cds.FieldByName(u"Caract%1"_s.arg(k + 1)).setAsString(conteudo);
-                car.caract[k] = conteudo;
-            }
-            cds.Post();
-        }
-        cds.setIndexName(c_.marcado(u"CkCaractOrdem"_s) ? kDescendente : kAscendente);
-        const QString separador = c_.marcado(u"CkCaractLinha"_s) ? u"\r"_s : u" "_s;
-        for (cds.First(); !cds.Eof(); cds.Next()) {
-            if (!car.texto.isEmpty()) car.texto += separador;
-            car.texto += cds.FieldByName(u"Conteudo"_s).AsString();
-        }
-        cds.First();
-    } catch (const std::exception& e) {
-        if (dm_.CDSCaract->State() != dsBrowse && dm_.CDSCaract->Active()) dm_.CDSCaract->Cancel();
-        pGravaLogOmie(u"Caracteristicas do produto "_s + codigo + u": "_s +
-                      QString::fromUtf8(e.what()));
-    }
-
-    try {
-        TClientDataSet& img = *dm_.CDSImagens;
-        const int n = TryStrToInt(v(u"qtde_imagens"_s).trimmed()).value_or(0);
-        int seq = 0;
-        for (int i = 1; i <= n; ++i) {
-            const QString url = v(u"imagens_%1_url_imagem"_s.arg(i));
-            if (url.trimmed().isEmpty()) continue;
-            img.Append();
-            img.FieldByName(u"codigo_produto"_s).setAsString(v(u"codigo_produto"_s));
-            img.FieldByName(u"codigo"_s).setAsString(codigo);
-            img.FieldByName(u"Seq"_s).setAsInteger(++seq);
-            img.FieldByName(u"url"_s).setAsString(url);
-            img.Post();
-        }
-    } catch (const std::exception& e) {
-        if (dm_.CDSImagens->Active() && dm_.CDSImagens->State() != dsBrowse)
-            dm_.CDSImagens->Cancel();
-        pGravaLogOmie(u"Imagens do produto "_s + codigo + u": "_s + QString::fromUtf8(e.what()));
-    }
+    const Caracteristicas car = carregaCaracteristicas(*dm_.CDSCaract, c_, v, codigo);
+    carregaImagens(*dm_.CDSImagens, v, codigo);
 
     ListaNomeValor l;
     l.setValue(u"S-PROcodigo_produto"_s, v(u"codigo_produto"_s));
