@@ -52,8 +52,9 @@ public:
     // holds the stored (enciphered) form, which revealSecret reads.
     void pCarregarAplicativos();
     // The fields of the label app's working datasets (CDSProduto, CDSParcelas,
-    // CDSImagens, CDSCaract, CDSTabela, CDSTabItens, CDSLayout), with their
-    // display formats; the datasets stay closed. Run by the constructor.
+    // CDSImagens, CDSCaract, CDSTabela, CDSTabItens, CDSLayout) and print rows
+    // (CDSPrint, CDSPrintEspecial), with their display formats; the datasets
+    // stay closed. Run by the constructor.
     void pDefineDatasetsEtiqueta();
 
     // Called where the program is asked to end (Firebird not running); by
@@ -74,9 +75,7 @@ public:
     TClientDataSet* Aplicativos;
     DataSetModel* DSAplicativos;
     TClientDataSet* CDSEmp;
-    // The label app's datasets. The print rows (CDSPrint, CDSPrintEspecial)
-    // get their fields from the print-row generation; the others from
-    // pDefineDatasetsEtiqueta.
+    // The label app's datasets, their fields from pDefineDatasetsEtiqueta.
     TClientDataSet* CDSProduto;
     TClientDataSet* CDSPrint;
     TClientDataSet* CDSPrintEspecial;

@@ -8,7 +8,8 @@
 namespace zefra {
 
 int EtqListaLayouts(const QString& arquivo, const QString& biblioteca, TListaEtq* lista,
-                    const QString& prefixo) {
+                    const QString& prefixo, QString* erro) {
+    if (erro) erro->clear();
     if (!lista || !QFileInfo(arquivo).isFile()) return 0;
     try {
         const TEtqBanco banco(arquivo, biblioteca);
@@ -16,9 +17,14 @@ int EtqListaLayouts(const QString& arquivo, const QString& biblioteca, TListaEtq
         banco.ListaLayouts(layouts);
         for (const TLinhaEtq& l : layouts) lista->append(TLinhaEtq{prefixo + l.texto, l.id});
         return int(layouts.size());
+    } catch (const EZefra& e) {
+        if (erro) *erro = e.text();
+    } catch (const std::exception& e) {
+        if (erro) *erro = QString::fromUtf8(e.what());
     } catch (...) {
-        return 0;
+        if (erro) *erro = QStringLiteral("Erro inesperado ao listar os layouts de etiqueta.");
     }
+    return 0;
 }
 
 bool EtqMontaRelatorio(report::Report* relatorio, report::ReportDataSource* fonte, int id,

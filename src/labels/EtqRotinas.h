@@ -11,9 +11,10 @@ namespace zefra {
 
 // Appends prefix + name, with the layout's id, for every stored layout, after
 // what the list already holds; returns how many it appended. Never creates
-// the store file and never throws: 0 on any failure.
+// the store file and never throws: 0 on any failure, whose text goes to
+// `erro` when one is given (empty on success and without a store file).
 int EtqListaLayouts(const QString& arquivo, const QString& biblioteca, TListaEtq* lista,
-                    const QString& prefixo);
+                    const QString& prefixo, QString* erro = nullptr);
 
 // Builds the report of a stored layout over the print rows. False with the
 // error text: "Layout de etiqueta não encontrado (id N).", the report

@@ -338,7 +338,10 @@ TEST_F(Launcher, LabelModuleReportsAnUnwritableSettingsFile) {
     zefra::test::writeFile(folder.file(QStringLiteral("Etiquetas")), "x");
     whenModalShown([](QWidget*) {});
     clickModule(*window, 0);
-    ASSERT_EQ(dialogs.messages().size(), 1);
+    // The window's layout catalogue cannot be saved there either; it still
+    // opens, and the launcher then says its own word.
+    ASSERT_EQ(dialogs.messages().size(), 2) << dialogs.messages().join(" | ").toStdString();
+    EXPECT_TRUE(dialogs.messages()[0].contains(QStringLiteral("_layouts.xml")));
     EXPECT_EQ(window->rgModulo()->itemIndex(), -1);
     EXPECT_EQ(FAppEtiqNovo, nullptr);
 }

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QHash>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -34,7 +35,9 @@ public:
         int ativa = 0;
         std::map<int, QString> titulos;
         std::map<int, int> larguras;
-        std::vector<std::pair<int, QString>> nos;  // parent, text
+        std::vector<std::pair<int, QString>> nos;     // parent, text
+        std::vector<std::pair<QString, bool>> lista;  // check list: text, checked
+        std::vector<std::vector<QString>> celulas;    // string grid, by row
     };
 
     explicit MemoriaControlesEtq(const QString& arquivoUi) { le(arquivoUi); }
@@ -146,6 +149,53 @@ public:
         return static_cast<int>(nos.size()) - 1;
     }
 
+    QStringList itensLista(const QString& nome) const override {
+        QStringList out;
+        for (const auto& [texto, marcado] : get(nome, "QListWidget").lista) out << texto;
+        return out;
+    }
+    void setItensLista(const QString& nome, const QStringList& itens) override {
+        auto& lista = get(nome, "QListWidget").lista;
+        lista.clear();
+        for (const QString& t : itens) lista.emplace_back(t, false);
+    }
+    bool itemMarcado(const QString& nome, int i) const override {
+        const auto& lista = get(nome, "QListWidget").lista;
+        return i >= 0 && i < static_cast<int>(lista.size()) && lista[static_cast<size_t>(i)].second;
+    }
+    void setItemMarcado(const QString& nome, int i, bool v) override {
+        auto& lista = get(nome, "QListWidget").lista;
+        if (i >= 0 && i < static_cast<int>(lista.size())) lista[static_cast<size_t>(i)].second = v;
+    }
+    int linhasGrade(const QString& nome) const override {
+        return static_cast<int>(get(nome, "QTableWidget").celulas.size());
+    }
+    int colunasGrade(const QString& nome) const override {
+        const Controle& c = get(nome, "QTableWidget");
+        return c.celulas.empty() ? colunasVazias_.value(nome, 0)
+                                 : static_cast<int>(c.celulas.front().size());
+    }
+    void setTamanhoGrade(const QString& nome, int linhas, int colunas) override {
+        auto& celulas = get(nome, "QTableWidget").celulas;
+        celulas.resize(static_cast<size_t>(std::max(0, linhas)));
+        for (auto& linha : celulas) linha.resize(static_cast<size_t>(std::max(0, colunas)));
+        colunasVazias_[nome] = std::max(0, colunas);
+    }
+    QString celula(const QString& nome, int l, int c) const override {
+        const auto& celulas = get(nome, "QTableWidget").celulas;
+        if (l < 0 || l >= static_cast<int>(celulas.size())) return QString();
+        const auto& linha = celulas[static_cast<size_t>(l)];
+        return c >= 0 && c < static_cast<int>(linha.size()) ? linha[static_cast<size_t>(c)]
+                                                            : QString();
+    }
+    void setCelula(const QString& nome, int l, int c, const QString& texto) override {
+        auto& celulas = get(nome, "QTableWidget").celulas;
+        if (l < 0 || l >= static_cast<int>(celulas.size())) falha(nome, "linha da grade");
+        auto& linha = celulas[static_cast<size_t>(l)];
+        if (c < 0 || c >= static_cast<int>(linha.size())) falha(nome, "coluna da grade");
+        linha[static_cast<size_t>(c)] = texto;
+    }
+
 private:
     [[noreturn]] static void falha(const QString& nome, const char* o_que) {
         throw std::logic_error(
@@ -235,6 +285,7 @@ private:
     }
 
     QHash<QString, Controle> c_;
+    QHash<QString, int> colunasVazias_;  // columns of a grid sized to no rows
 };
 
 // The wait window, message pump and Escape key for tests: it records the

@@ -60,6 +60,21 @@ public:
     // -1 makes a root node.
     virtual void limpaArvore(const QString& nome) = 0;
     virtual int adicionaNo(const QString& nome, int pai, const QString& texto) = 0;
+
+    // Check lists ("ckLayoutATIVO"): texts, each with its check mark, by
+    // index from 0. Setting the items leaves every one unchecked.
+    virtual QStringList itensLista(const QString& nome) const = 0;
+    virtual void setItensLista(const QString& nome, const QStringList& itens) = 0;
+    virtual bool itemMarcado(const QString& nome, int indice) const = 0;
+    virtual void setItemMarcado(const QString& nome, int indice, bool marcado) = 0;
+
+    // String grids ("StringGridExcel"): cells by row and column from 0.
+    // Sizing keeps the cells that still fit and empties the new ones.
+    virtual int linhasGrade(const QString& nome) const = 0;
+    virtual int colunasGrade(const QString& nome) const = 0;
+    virtual void setTamanhoGrade(const QString& nome, int linhas, int colunas) = 0;
+    virtual QString celula(const QString& nome, int linha, int coluna) const = 0;
+    virtual void setCelula(const QString& nome, int linha, int coluna, const QString& texto) = 0;
 };
 
 // The wait window of long operations, the message pump and the Escape key.

@@ -2,7 +2,6 @@
 // the company-data lookup, the help tab and the navigation between tabs.
 #include <QDir>
 #include <QFileInfo>
-#include <algorithm>
 
 #include "core/UDM.h"
 #include "core/UDMGlobals.h"
@@ -11,7 +10,6 @@
 #include "core/UFuncoesMascara.h"
 #include "core/UFuncoesTexto.h"
 #include "erp/json/queries/OmieConsultasDocumentos.h"
-#include "labels/EtqRotinas.h"
 #include "labels/app/EtiqNovoInterno.h"
 #include "labels/app/EtiqNovoLogica.h"
 #include "platform/ini/IniFile.h"
@@ -149,22 +147,6 @@ void TEtiqNovoLogica::FormCreate() {
     pCarregarLayouts();
 }
 
-void TEtiqNovoLogica::pCarregarLayouts() {
-    TListaEtq layouts;
-    EtqListaLayouts(EtqBanco(), EtqLib(), &layouts, u"[Meu] "_s);
-    std::stable_sort(layouts.begin(), layouts.end(), [](const TLinhaEtq& a, const TLinhaEtq& b) {
-        return a.texto.compare(b.texto, Qt::CaseInsensitive) < 0;
-    });
-    QStringList textos;
-    QList<int> ids;
-    for (const TLinhaEtq& l : layouts) {
-        textos << l.texto;
-        ids << l.id;
-    }
-    c_.setItens(u"cbLayout"_s, textos, ids);
-    c_.setIndice(u"cbLayout"_s, -1);
-}
-
 void TEtiqNovoLogica::FormShow(const std::optional<TAnfitriaoEtq>& anfitriao) {
     anfitriao_ = anfitriao;
     c_.setIndice(u"cbParcela"_s, 0);
@@ -200,6 +182,8 @@ void TEtiqNovoLogica::FormShow(const std::optional<TAnfitriaoEtq>& anfitriao) {
     if (!c_.texto(u"ePREFIXOped"_s).trimmed().isEmpty())
         c_.setTexto(u"ePREFIXOped"_s, c_.texto(u"ePREFIXOped"_s) + u" "_s);
     c_.setMarcado(u"ckLimpar"_s, true);
+    // The spreadsheet tab is offered only where an access code was set.
+    c_.setVisivel(u"LabCarregaExcel"_s, !fSenhaExcel().isEmpty());
     c_.setDica(u"ckMascTab"_s,
                u"Exemplo: \r"_s +
                    exemploMascara(u"Caneta azul"_s, Currency::fromRaw(25000), u"CAN01"_s) +

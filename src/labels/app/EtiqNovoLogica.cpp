@@ -14,6 +14,7 @@
 #include "erp/json/OmieGlobais.h"
 #include "labels/app/EtiqNovoInterno.h"
 #include "platform/dataset/ClientDataSet.h"
+#include "platform/os/Os.h"
 #include "platform/regional/Regional.h"
 
 namespace zefra {
@@ -64,7 +65,20 @@ QString fTextoValorOmie(const QString& texto) {
 }
 
 TEtiqNovoLogica::TEtiqNovoLogica(TDM& dm, TControlesEtq& controles, TAmbienteEtq& ambiente)
-    : exportaPlanilha(&pExpXLS), dm_(dm), c_(controles), amb_(ambiente) {}
+    : exportaPlanilha(&pExpXLS),
+      OpenPDF([](const QString& arquivo) { shellOpen(arquivo); }),
+      executaLimpaBuffer([](const QString& script) {
+#if defined(_WIN32)
+          shellRun(script);
+#else
+          shellRun(u"/bin/sh"_s, {script});
+#endif
+      }),
+      baixaImagem(&TEtiqNovoLogica::fBaixaImagem),
+      dm_(dm),
+      c_(controles),
+      amb_(ambiente) {
+}
 
 TEtiqNovoLogica::~TEtiqNovoLogica() {
     // The hook refers to this object.

@@ -8,6 +8,8 @@
 
 #include "erp/json/ListaNomeValor.h"
 #include "labels/app/ControlesEtq.h"
+#include "labels/app/LinhasEtiqueta.h"
+#include "platform/regional/Currency.h"
 
 namespace zefra {
 
@@ -58,8 +60,6 @@ public:
     // The start-up of each showing; with a host, its hand-over too.
     void FormShow(const std::optional<TAnfitriaoEtq>& anfitriao = std::nullopt);
     void pINICIAR();
-    // The layout combo: the store's layouts, "[Meu] " + name, sorted.
-    void pCarregarLayouts();
     void labConfigClick();
     void labConfigGRAVAClick();
     void labDadosEmpresaClick();
@@ -114,6 +114,58 @@ public:
     void labSalvaExcelClick();
     void labLoadFileClick();
 
+    // --- Printing.
+    // The print button: "Selecione um layout de etiqueta" without a layout;
+    // otherwise the printer reset, then the print.
+    void Image1Click();
+    // The printer reset before a print ("LIMPAR_BUFFER.BAT" of the program
+    // folder, "LIMPAR_BUFFER.sh" outside Windows), started and not waited
+    // for when the setting asks for it. Always true.
+    bool fLimpaBufferELGIN();
+    // The print: settings saved, product images fetched, print rows made,
+    // then the report of the chosen layout previewed or exported to PDF.
+    void pGerarEtiqueta();
+    // Downloads one image to one file; a failure leaves the file as it was
+    // and says nothing.
+    void pGetImagem(const QString& url, const QString& arquivo);
+    // The program's download of an image: HTTPS with the peer checked, the
+    // file replaced only by a whole image. False when it failed.
+    static bool fBaixaImagem(const QString& url, const QString& arquivo);
+    // The folder the product images are kept in.
+    static QString pPastaImagens();
+    // The name an image of a product is kept under: the product code made
+    // safe as a file name, "_", the image number, ".jpg".
+    static QString fArquivoImagem(const QString& codigo, int seq);
+
+    // --- Layout catalogue and the layout tabs.
+    // The folder scan: report files of the labels folder by "_layouts.xml",
+    // then the store's layouts, in the layout combo and the two lists.
+    void pCarregarLayouts();
+    // The store's entries of the layout combo again; selects the layout of
+    // that id (when above 0), else the entry chosen before.
+    void pAtualizaLayoutsUsuario(int id);
+    void bEditorLayoutClick();
+    void bConfigLayoutClick();
+    void bLayoutAtivarClick();
+    void bLayoutDesativarClick();
+    void labLayoutsAtivosClick();
+    void labLayoutsAtivosDesmClick();
+    void labLayoutsInativosClick();
+    void labLayoutsInativosDesmClick();
+
+    // --- The hidden spreadsheet tab.
+    void LabCarregaExcelClick();
+    void bOpenFileClick();
+    void labAtualizaProdutosClick();
+    // Loads the first worksheet of an .xlsx file into the string grid; false
+    // (with a message) when the file cannot be read.
+    bool fXlsToStringGrid(const QString& grade, const QString& arquivo);
+    // The number in a cell ("12,5", "12.5", "1.234,56"); 0 when it is none.
+    static Currency fRetValor(const QString& texto);
+    // The access code of the spreadsheet tab, from the settings; empty when
+    // none is set (the link then stays hidden).
+    static QString fSenhaExcel();
+
     // True while a search or an ERP lookup runs; handlers started meanwhile
     // do nothing.
     bool ocupado() const { return ocupado_; }
@@ -123,6 +175,16 @@ public:
     // The spreadsheet export of "Salva em Excel": writes the dataset to the
     // file and returns the file written (pExpXLS by default).
     std::function<QString(TClientDataSet&, const QString&)> exportaPlanilha;
+    // Opens the exported PDF with the desktop's viewer (shellOpen by default).
+    std::function<void(const QString&)> OpenPDF;
+    // Starts the printer-reset script without waiting (shellRun by default).
+    std::function<void(const QString&)> executaLimpaBuffer;
+    // Downloads an image address to a file; false when it failed (an HTTPS
+    // download by default).
+    std::function<bool(const QString&, const QString&)> baixaImagem;
+    // Opens the layout editor over the print rows and returns the id of the
+    // layout shown when it closed (EtqAbrirEditor by default, set by the window).
+    std::function<int(TClientDataSet*, const QString&, const QString&, int)> abreEditor;
 
 private:
     class Ocupado;
@@ -161,6 +223,17 @@ private:
     void preencheArvoreNFe(const TXmlNotaFiscal& nota, int raiz);
     void preencheCabecalhoNFeXML(const TXmlNotaFiscal& nota);
     void produtoParaLinha(TClientDataSet& ds, const QString& modo);
+
+    // Print steps.
+    void gravaConfigImpressao();
+    void baixaImagens();
+    TEntradaEtq entradaImpressao() const;
+    void imprime(const QString& layout);
+    // Layout catalogue steps.
+    void carregaCatalogo();
+    void marcaCatalogo(const QString& lista, const QString& ativo);
+    void gravaCatalogo();
+    void marcaTodos(const QString& lista, bool marcado);
 
     TDM& dm_;
     TControlesEtq& c_;

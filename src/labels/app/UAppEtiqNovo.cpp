@@ -11,6 +11,7 @@
 #include "labels/app/EtiqNovoLogica.h"
 #include "labels/app/UAppEtiqNovoControles.h"
 #include "labels/app/UAppEtiqNovoEspera.h"
+#include "labels/editor/window/UEditorEtiqueta.h"
 #include "platform/dataset/view/DataSetModel.h"
 #include "ui_UAppEtiqNovo.h"
 
@@ -34,6 +35,7 @@ TFAppEtiqNovo::TFAppEtiqNovo(QWidget* parent)
       ambiente_(std::make_unique<TAmbienteJanelaEtq>()) {
     ui_->setupUi(this);
     logica_ = std::make_unique<TEtiqNovoLogica>(*DM, *controles_, *ambiente_);
+    logica_->abreEditor = &EtqAbrirEditor;
     montaGrades();
     liga();
 }
@@ -107,6 +109,8 @@ void TFAppEtiqNovo::montaGrades() {
     DM->DSTabItens->attachView(ui_->DBGrid2);
     DM->DSImagens->attachView(ui_->DBGrid4);
     DM->DSParcelas->attachView(ui_->DBGridParcelas);
+    DM->DSLayout->setReadOnly(true);
+    DM->DSLayout->attachView(ui_->DBGridLayout);
     for (QTableView* v : {ui_->DBGridTab, ui_->DBGrid2, ui_->DBGridParcelas}) {
         v->setSelectionBehavior(QAbstractItemView::SelectRows);
         v->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -144,6 +148,22 @@ void TFAppEtiqNovo::liga() {
     clique(ui_->labFiltroSelect, "labFiltroSelectClick", &TEtiqNovoLogica::labFiltroSelectClick);
     clique(ui_->labSalvaExcel, "labSalvaExcelClick", &TEtiqNovoLogica::labSalvaExcelClick);
     clique(ui_->labLoadFile, "labLoadFileClick", &TEtiqNovoLogica::labLoadFileClick);
+    clique(ui_->Image1, "Image1Click", &TEtiqNovoLogica::Image1Click);
+    clique(ui_->bEditorLayout, "bEditorLayoutClick", &TEtiqNovoLogica::bEditorLayoutClick);
+    clique(ui_->bConfigLayout, "bConfigLayoutClick", &TEtiqNovoLogica::bConfigLayoutClick);
+    clique(ui_->bLayoutAtivar, "bLayoutAtivarClick", &TEtiqNovoLogica::bLayoutAtivarClick);
+    clique(ui_->bLayoutDesativar, "bLayoutDesativarClick", &TEtiqNovoLogica::bLayoutDesativarClick);
+    clique(ui_->labLayoutsAtivos, "labLayoutsAtivosClick", &TEtiqNovoLogica::labLayoutsAtivosClick);
+    clique(ui_->labLayoutsAtivosDesm, "labLayoutsAtivosDesmClick",
+           &TEtiqNovoLogica::labLayoutsAtivosDesmClick);
+    clique(ui_->labLayoutsInativos, "labLayoutsInativosClick",
+           &TEtiqNovoLogica::labLayoutsInativosClick);
+    clique(ui_->labLayoutsInativosDesm, "labLayoutsInativosDesmClick",
+           &TEtiqNovoLogica::labLayoutsInativosDesmClick);
+    clique(ui_->LabCarregaExcel, "LabCarregaExcelClick", &TEtiqNovoLogica::LabCarregaExcelClick);
+    clique(ui_->bOpenFile, "bOpenFileClick", &TEtiqNovoLogica::bOpenFileClick);
+    clique(ui_->labAtualizaProdutos, "labAtualizaProdutosClick",
+           &TEtiqNovoLogica::labAtualizaProdutosClick);
 
     // Combo handlers answer the user's choice only, as the logic sets them freely.
     connect(ui_->cbPesquisar, &QComboBox::activated, this,

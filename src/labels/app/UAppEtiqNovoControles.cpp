@@ -6,9 +6,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTreeWidget>
 
 #include "platform/dataset/view/DataSetModel.h"
@@ -206,6 +208,62 @@ int TControlesJanelaEtq::adicionaNo(const QString& nome, int pai, const QString&
     item->setText(0, texto);
     nos.push_back(item);
     return static_cast<int>(nos.size()) - 1;
+}
+
+QStringList TControlesJanelaEtq::itensLista(const QString& nome) const {
+    auto* l = achar<QListWidget>(nome);
+    QStringList out;
+    for (int i = 0; i < l->count(); ++i) out << l->item(i)->text();
+    return out;
+}
+
+void TControlesJanelaEtq::setItensLista(const QString& nome, const QStringList& itens) {
+    auto* l = achar<QListWidget>(nome);
+    l->clear();
+    for (const QString& texto : itens) {
+        auto* item = new QListWidgetItem(texto, l);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+}
+
+bool TControlesJanelaEtq::itemMarcado(const QString& nome, int indice) const {
+    const QListWidgetItem* item = achar<QListWidget>(nome)->item(indice);
+    return item && item->checkState() == Qt::Checked;
+}
+
+void TControlesJanelaEtq::setItemMarcado(const QString& nome, int indice, bool marcado) {
+    if (QListWidgetItem* item = achar<QListWidget>(nome)->item(indice))
+        item->setCheckState(marcado ? Qt::Checked : Qt::Unchecked);
+}
+
+int TControlesJanelaEtq::linhasGrade(const QString& nome) const {
+    return achar<QTableWidget>(nome)->rowCount();
+}
+
+int TControlesJanelaEtq::colunasGrade(const QString& nome) const {
+    return achar<QTableWidget>(nome)->columnCount();
+}
+
+void TControlesJanelaEtq::setTamanhoGrade(const QString& nome, int linhas, int colunas) {
+    auto* g = achar<QTableWidget>(nome);
+    g->setRowCount(std::max(0, linhas));
+    g->setColumnCount(std::max(0, colunas));
+}
+
+QString TControlesJanelaEtq::celula(const QString& nome, int linha, int coluna) const {
+    const QTableWidgetItem* item = achar<QTableWidget>(nome)->item(linha, coluna);
+    return item ? item->text() : QString();
+}
+
+void TControlesJanelaEtq::setCelula(const QString& nome, int linha, int coluna,
+                                    const QString& texto) {
+    auto* g = achar<QTableWidget>(nome);
+    if (linha < 0 || coluna < 0 || linha >= g->rowCount() || coluna >= g->columnCount()) return;
+    if (QTableWidgetItem* item = g->item(linha, coluna))
+        item->setText(texto);
+    else
+        g->setItem(linha, coluna, new QTableWidgetItem(texto));
 }
 
 }  // namespace zefra

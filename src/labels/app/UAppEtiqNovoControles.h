@@ -53,6 +53,15 @@ public:
     void setLarguraColuna(const QString& grade, int coluna, int largura) override;
     void limpaArvore(const QString& nome) override;
     int adicionaNo(const QString& nome, int pai, const QString& texto) override;
+    QStringList itensLista(const QString& nome) const override;
+    void setItensLista(const QString& nome, const QStringList& itens) override;
+    bool itemMarcado(const QString& nome, int indice) const override;
+    void setItemMarcado(const QString& nome, int indice, bool marcado) override;
+    int linhasGrade(const QString& nome) const override;
+    int colunasGrade(const QString& nome) const override;
+    void setTamanhoGrade(const QString& nome, int linhas, int colunas) override;
+    QString celula(const QString& nome, int linha, int coluna) const override;
+    void setCelula(const QString& nome, int linha, int coluna, const QString& texto) override;
 
 private:
     template <class T>

@@ -108,8 +108,15 @@ QString FormatValue(const DisplayFormat& format, const QVariant& value) {
         case DisplayFormat::None:
             return ReportValueText(value);
         case DisplayFormat::Numeric: {
-            const NumberPattern pattern = parsePattern(format.format);
             const std::optional<double> number = ReportValueNumber(value);
+            if (!format.format.trimmed().startsWith(QLatin1Char('%'))) {
+                // A picture such as "#,##0.00", as report files also write them.
+                if (!number) return ReportValueText(value);
+                if (value.metaType() == QMetaType::fromType<Currency>())
+                    return FormatCurr(format.format, value.value<Currency>());
+                return FormatFloat(format.format, *number);
+            }
+            const NumberPattern pattern = parsePattern(format.format);
             if (!number) return ReportValueText(value);
             return formatNumber(pattern, value, *number);
         }

@@ -8,7 +8,8 @@ namespace zefra::report {
 // How a text view shows the field values it holds. Numeric formats are
 // printf-like specs ("%2.2n": two decimals with thousands separators, "%2.2m":
 // money with the regional currency symbol, "%2.0n", "%2.3n", "%.2f", "%d");
-// date formats use the FormatDateTime letters ("dd/mm/yyyy"). Everything goes
+// a numeric format without "%" is a FormatFloat picture ("#,##0.00"); date
+// formats use the FormatDateTime letters ("dd/mm/yyyy"). Everything goes
 // through the regional settings.
 struct DisplayFormat {
     enum Kind { None, Numeric, DateTime };

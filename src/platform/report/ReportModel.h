@@ -173,6 +173,11 @@ struct GroupHeaderBand : Band {
 // the group headers whose group begins at that row.
 struct MasterDataBand : Band {
     ReportDataSource* dataSource = nullptr;  // not owned
+    // Rows side by side: each row takes the next of `columns` places across,
+    // `columnWidth` + `columnGap` units apart, before the band moves down.
+    int columns = 1;
+    double columnWidth = 0;  // units; 0: the band's width
+    double columnGap = 0;    // units
     // Outermost first: a group that begins also begins every inner one.
     std::deque<GroupHeaderBand> groupHeaders;
 

@@ -83,24 +83,29 @@ public:
     }
 
     // Prints the band's views for the current row where it fits: below the
-    // last band, or at the top of the next column or page.
-    void place(const Band& band) {
+    // last band, or at the top of the next column or page. A row `across`
+    // units to the right of the first of its line shares that line; the
+    // line ends with `endsLine`.
+    void place(const Band& band, double across = 0, bool endsLine = true) {
         constexpr double kSlack = 0.01;  // units; rounding of millimetre conversions
-        if (y_ > 0 && y_ + band.rect.height() > printable_ + kSlack) {
+        if (across == 0 && y_ > 0 && y_ + band.rect.height() > printable_ + kSlack) {
             y_ = 0;
             if (++column_ >= columns_) newPage();
         }
-        const QPointF origin(unitsFromMm(page_.marginLeftMm) + columnX(column_) + band.rect.left(),
-                             unitsFromMm(page_.marginTopMm) + y_ + band.rect.top());
+        const QPointF origin(
+            unitsFromMm(page_.marginLeftMm) + columnX(column_) + band.rect.left() + across,
+            unitsFromMm(page_.marginTopMm) + y_ + band.rect.top());
         std::vector<PreparedView>& views = prepared_.pages.back().views;
         for (const BandObject& object : band.objects) {
             bool printed = false;
             PreparedView view = prepareView(object, row_, origin, printed);
             if (printed) views.push_back(std::move(view));
         }
-        y_ += band.rect.height();
+        if (endsLine) y_ += band.rect.height();
         pageUsed_ = true;
     }
+    // Ends a line of side-by-side rows before it is full.
+    void endLine(const Band& band) { y_ += band.rect.height(); }
 
     // The next band begins a page, unless nothing was printed on this one.
     void breakPage() {
@@ -139,6 +144,10 @@ QStringList groupValues(const MasterDataBand& band, const ReportRow& row) {
 
 void prepareBand(const MasterDataBand& band, PageLayout& layout, const ReportRow& row) {
     const int rows = band.dataSource ? band.dataSource->rowCount() : 1;
+    const int across = std::max(1, band.columns);
+    const double step =
+        (band.columnWidth > 0 ? band.columnWidth : band.rect.width()) + band.columnGap;
+    int place = 0;  // the row's place in its line of side-by-side rows
     QStringList previous;
     for (int r = 0; r < rows; ++r) {
         if (band.dataSource) band.dataSource->moveTo(r);
@@ -147,12 +156,17 @@ void prepareBand(const MasterDataBand& band, PageLayout& layout, const ReportRow
         int first = 0;
         if (r > 0)
             while (first < values.size() && values[first] == previous[first]) ++first;
+        if (first < values.size() && place > 0) {  // a group begins on a line of its own
+            layout.endLine(band);
+            place = 0;
+        }
         for (int g = first; g < values.size(); ++g) {
             const GroupHeaderBand& header = band.groupHeaders[g];
             if (header.startNewPage && r > 0) layout.breakPage();
             layout.place(header);
         }
-        layout.place(band);
+        layout.place(band, place * step, place + 1 == across || r + 1 == rows);
+        place = (place + 1) % across;
         previous = values;
     }
 }

@@ -1,13 +1,16 @@
 // The label window itself, offscreen: its form, the wait window with the
 // Escape key, the grids, and the hand-over from the packing check.
 #include <QComboBox>
+#include <QDir>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -15,6 +18,7 @@
 #include "labels/app/EtiquetaTeste.h"
 #include "labels/app/UAppEtiqNovo.h"
 #include "labels/app/UAppEtiqNovoEspera.h"
+#include "platform/sheet/XlsxWriter.h"
 
 using namespace zefra;
 using namespace zefra::test;
@@ -218,4 +222,49 @@ TEST_F(Janela, ThePackingCheckCountsDistinctVolumesAndAnEmptyListKeepsTheOrders)
         janela.reset();
         FAppEtiqNovo = nullptr;
     }
+}
+
+TEST_F(Janela, TheLayoutTabsListsAndThePrintButton) {
+    QDir().mkpath(TEtiqNovoLogica::pPathEtiqueta());
+    for (const char* n : {"A.fr3", "B_INATIVO.fr3"})
+        writeFile(TEtiqNovoLogica::pPathEtiqueta() + QString::fromLatin1(n), "<TfrxReport/>");
+    abre();
+    w<QPushButton>("Image1")->click();
+    EXPECT_EQ(erp.env.dialogs.messages(), QStringList{"Selecione um layout de etiqueta"});
+
+    w<QPushButton>("bConfigLayout")->click();
+    auto* pc = w<QTabWidget>("PC");
+    EXPECT_EQ(pc->currentIndex(), 4);
+    EXPECT_EQ(pc->tabText(4), "Layouts disponíveis");
+    auto* ativos = w<QListWidget>("ckLayoutATIVO");
+    auto* inativos = w<QListWidget>("ckLayoutINATIVO");
+    ASSERT_EQ(ativos->count(), 1);
+    ASSERT_EQ(inativos->count(), 1);
+    EXPECT_EQ(inativos->item(0)->text(), "B_INATIVO.fr3");
+    w<QPushButton>("labLayoutsAtivos")->click();
+    EXPECT_EQ(ativos->item(0)->checkState(), Qt::Checked);
+    w<QPushButton>("bLayoutDesativar")->click();
+    // The scan of the window's creation renamed B_INATIVO.fr3: B.fr3 is new and used.
+    ASSERT_EQ(inativos->count(), 1);
+    EXPECT_EQ(inativos->item(0)->text(), "A.fr3");
+    ASSERT_EQ(ativos->count(), 1);
+    EXPECT_EQ(ativos->item(0)->text(), "B.fr3");
+    EXPECT_EQ(pc->currentIndex(), 0);
+    EXPECT_EQ(w<QComboBox>("cbLayout")->count(), 1);
+    EXPECT_FALSE(w<QPushButton>("LabCarregaExcel")->isVisible());  // no access code set
+    EXPECT_FALSE(w<QTableView>("DBGridLayout")->isVisible());
+
+    // The spreadsheet grid shows what the logic puts in it.
+    const QString planilha = erp.env.folder.file("p.xlsx");
+    {
+        XlsxWriter x(planilha);
+        x.writeText(0, 0, "Código");
+        x.writeText(2, 1, "Caneta");
+        x.save();
+    }
+    janela->logica().fXlsToStringGrid("StringGridExcel", planilha);
+    auto* grade = w<QTableWidget>("StringGridExcel");
+    EXPECT_EQ(grade->rowCount(), 3);
+    EXPECT_EQ(grade->columnCount(), 2);
+    EXPECT_EQ(grade->item(2, 1)->text(), "Caneta");
 }

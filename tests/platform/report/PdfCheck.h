@@ -14,10 +14,13 @@
 
 #include <ostream>
 
-// Readable failure messages for texts and lists of texts.
+// Readable failure messages for texts (other test headers may give it too).
+#ifndef ZEFRA_TEST_PRINTTO_QSTRING
+#define ZEFRA_TEST_PRINTTO_QSTRING
 inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
 }
+#endif
 
 namespace zefra::test {
 

@@ -9,9 +9,12 @@
 #include "erpsim/ConsultaRoutes.h"
 
 // Readable texts in failure messages.
+#ifndef ZEFRA_TEST_PRINTTO_QSTRING
+#define ZEFRA_TEST_PRINTTO_QSTRING
 inline void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << text.toStdString() << '"';
 }
+#endif
 inline void PrintTo(const QStringList& list, std::ostream* os) {
     *os << '[' << list.join(QStringLiteral(" | ")).toStdString() << ']';
 }
