@@ -297,7 +297,7 @@ struct FileField {
     int target;  // column in the resulting structure
 };
 
-// The RowState of a row written as the original of a modified record.
+// The RowState of a row written as the unmodified base of a modified record.
 constexpr int kOriginalRow = 1;
 
 struct FileRow {
@@ -527,7 +527,7 @@ struct Change {
     quint32 seq;
 };
 
-// Change log: triples (row, original row, state), 1-based rows. Throws when
+// Change log: triples (row, base row, state), 1-based rows. Throws when
 // it is no list of whole triples or names a row the packet does not hold.
 std::vector<Change> readChangeLog(pugi::xml_node metadata, int rowCount) {
     std::vector<Change> changes;
@@ -560,11 +560,11 @@ std::vector<Change> readChangeLog(pugi::xml_node metadata, int rowCount) {
 }
 
 // The rows into the store in file order, each with its state in the change
-// log; a modification takes its original's place.
+// log; a modification takes its base row's place.
 void restoreRows(DataStore& store, const std::vector<FileRow>& rows,
                  const std::vector<Change>& changes, int fieldCount) {
     std::map<int, const Change*> byRow;
-    std::map<int, int> modificationOf;  // original row -> modifying row
+    std::map<int, int> modificationOf;  // base row -> modifying row
     std::set<int> modifications;        // rows that stand in for an original
     const auto rowState = [&](int row) { return rows[static_cast<size_t>(row - 1)].state; };
     for (const Change& c : changes) {
@@ -603,8 +603,8 @@ void restoreRows(DataStore& store, const std::vector<FileRow>& rows,
         auto mod = modificationOf.find(i);
         if (mod != modificationOf.end() &&
             !(rows[static_cast<size_t>(mod->second - 1)].state & DataStore::Deleted)) {
-            // The original's place holds the modified values; fields the
-            // modification does not name keep the original's.
+            // The base row's place holds the modified values; fields the
+            // modification does not name keep the base row's.
             const FileRow& m = rows[static_cast<size_t>(mod->second - 1)];
             std::vector<FieldValue> original = complete(r);
             std::vector<FieldValue> current = original;
