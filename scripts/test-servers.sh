@@ -4,10 +4,14 @@
 #   scripts/test-servers.sh start <folder>   writes <folder>/env with the addresses
 #   scripts/test-servers.sh stop <folder>    stops what start started
 # The ERP simulator needs no start here: the tests run it in-process.
+# <folder>/env holds the Firebird administrator's password of this machine: it
+# is readable by its owner only and removed by stop.
 set -uo pipefail
 cmd="${1:-}"
 dir="${2:-}"
 [ -n "$cmd" ] && [ -n "$dir" ] || { echo "uso: $0 start|stop <pasta>"; exit 2; }
+# The servers outlive the caller's working folder: they get absolute paths.
+dir="$(realpath -m -- "$dir")"
 
 free_port() {
     python3 - <<'PY'
@@ -57,8 +61,13 @@ start_firebird() {
     chmod 777 "$d" "$d/db"
     /usr/sbin/firebird -p "$port" >"$d/server.log" 2>&1 &
     echo $! >"$d/pid"
-    local create="create database '127.0.0.1/$port:$d/db/zefra.fdb' user 'SYSDBA' password '$pw' default character set UTF8;"
-    wait_for 30 bash -c "echo \"$create\" | isql-fb -q" || { echo "Firebird não subiu"; cat "$d/server.log"; return 1; }
+    # The statement goes in on standard input, so the password shows in no
+    # process's command line.
+    fb_create() {
+        printf "create database '127.0.0.1/%s:%s' user 'SYSDBA' password '%s' default character set UTF8;\n" \
+            "$port" "$d/db/zefra.fdb" "$pw" | isql-fb -q
+    }
+    wait_for 30 fb_create || { echo "Firebird não subiu"; cat "$d/server.log"; return 1; }
     chmod 666 "$d/db/zefra.fdb" 2>/dev/null
     cat >>"$dir/env" <<ENV
 export ZEFRA_TEST_FIREBIRD_HOST=127.0.0.1
@@ -102,11 +111,14 @@ stop_all() {
         kill -9 "$(cat "$f")" 2>/dev/null
         rm -f "$f"
     done
+    rm -f "$dir/env"
 }
 
 case "$cmd" in
     start)
-        mkdir -p "$dir"; : >"$dir/env"
+        mkdir -p "$dir"
+        (umask 077; : >"$dir/env")
+        chmod 600 "$dir/env"
         ok=0
         start_mariadb || ok=1
         start_firebird || ok=1

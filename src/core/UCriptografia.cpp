@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <array>
+#include <optional>
 
 #include "platform/crypto/Crypto.h"
 #include "platform/crypto/DataProtection.h"
@@ -191,25 +192,57 @@ QString fCriptografia(const QString& mode, const QString& text) {
     return {};
 }
 
+namespace {
+
+// The "v2:" form of one text under keys already derived from `sal`.
+QString fCifrarComChaves(const QString& text, const SecureBytes& sal, const SecureBytes& chaves) {
+    const SecureBytes vetor = crypto::randomBytes(kVetor);
+    QByteArray plain = text.toUtf8();
+    const crypto::ScopedCleanse wipe(plain);
+    const QByteArray cifrado =
+        crypto::aes256CbcEncrypt(chaves.view(0, 32), vetor, crypto::bytesOf(plain));
+    static const unsigned char kRotulo[] = {'v', '2'};
+    const QByteArray codigo = crypto::hmacSha256(
+        chaves.view(32, 32), {ByteView(kRotulo), sal, vetor, crypto::bytesOf(cifrado)});
+    const QByteArray corpo =
+        crypto::toByteArray(sal) + crypto::toByteArray(vetor) + cifrado + codigo;
+    return QStringLiteral("v2:") + QString::fromLatin1(corpo.toBase64());
+}
+
+}  // namespace
+
 QString fCriptografar(const QString& text) {
     if (text.isEmpty()) return {};
     try {
         const SecureBytes sal = crypto::randomBytes(kSal);
-        const SecureBytes vetor = crypto::randomBytes(kVetor);
-        const SecureBytes chaves = fChaves(sal);
-        QByteArray plain = text.toUtf8();
-        const crypto::ScopedCleanse wipe(plain);
-        const QByteArray cifrado =
-            crypto::aes256CbcEncrypt(chaves.view(0, 32), vetor, crypto::bytesOf(plain));
-        static const unsigned char kRotulo[] = {'v', '2'};
-        const QByteArray codigo = crypto::hmacSha256(
-            chaves.view(32, 32), {ByteView(kRotulo), sal, vetor, crypto::bytesOf(cifrado)});
-        const QByteArray corpo =
-            crypto::toByteArray(sal) + crypto::toByteArray(vetor) + cifrado + codigo;
-        return QStringLiteral("v2:") + QString::fromLatin1(corpo.toBase64());
+        return fCifrarComChaves(text, sal, fChaves(sal));
     } catch (const crypto::CryptoError& e) {
         throw pOk(e);
     }
+}
+
+QStringList fCriptografarLote(const QStringList& texts) {
+    QStringList out;
+    out.reserve(texts.size());
+    try {
+        // The costly derivation runs once for the batch: one salt, and a
+        // vector of its own for every value.
+        std::optional<SecureBytes> sal, chaves;
+        for (const QString& text : texts) {
+            if (text.isEmpty()) {
+                out << QString();
+                continue;
+            }
+            if (!sal) {
+                sal = crypto::randomBytes(kSal);
+                chaves = fChaves(*sal);
+            }
+            out << fCifrarComChaves(text, *sal, *chaves);
+        }
+    } catch (const crypto::CryptoError& e) {
+        throw pOk(e);
+    }
+    return out;
 }
 
 QString fDescriptografarV2(const QString& text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <stdexcept>
 #include "platform/error/EZefra.h"
 
@@ -28,6 +29,10 @@ QString fCriptografia(const QString& mode, const QString& text);
 // The "v2:" form of the text; "" for "". Raises ECripto when a cryptographic
 // step fails.
 QString fCriptografar(const QString& text);
+// The "v2:" forms of many texts, in order ("" for ""), at the cost of one key
+// derivation: the values share one salt, each has its own vector. Raises
+// ECripto when a cryptographic step fails.
+QStringList fCriptografarLote(const QStringList& texts);
 // The plain text of a value in any of the three forms; never raises: a value
 // that cannot be read gives "" and its reason in pubCriptoUltimoErro.
 QString fDescriptografar(const QString& text);

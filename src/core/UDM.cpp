@@ -56,25 +56,34 @@ QString inProgramFolder(const QString& name) {
 // Placeholders for the remote database section no routine uses, written where
 // they are missing. Enciphering takes a key derivation of some milliseconds on
 // purpose, and the stock count reconnects once per counted code: placeholders
-// already there are not enciphered again.
+// already there are not enciphered again, and the missing ones are enciphered
+// under one derivation and written in one rewrite of the file.
 void writeHostGator(const QString& config) {
+    const QString section = QStringLiteral("HOSTGATOR");
     const IniFile ini(config);
-    auto put = [&](const char* key, const std::function<QString()>& value) {
-        const QString k = QString::fromLatin1(key);
-        if (!ini.valueExists(QStringLiteral("HOSTGATOR"), k))
-            fGravarINI(config, QStringLiteral("HOSTGATOR"), k, value());
-    };
-    put("HOSTNAME",
-        [] { return fCriptografia(QStringLiteral("C"), QStringLiteral("mysql.exemplo.com.br")); });
-    put("DATABASE", [] { return fCriptografia(QStringLiteral("C"), QStringLiteral("zefra")); });
-    put("USER", [] { return fCriptografia(QStringLiteral("C"), QStringLiteral("zefra")); });
-    put("PASSWORD", [] { return fCriptografia(QStringLiteral("C"), QString()); });
-    put("PORT", [] { return QStringLiteral("3306"); });
+    const std::pair<const char*, QString> secret[] = {
+        {"HOSTNAME", QStringLiteral("mysql.exemplo.com.br")},
+        {"DATABASE", QStringLiteral("zefra")},
+        {"USER", QStringLiteral("zefra")},
+        {"PASSWORD", QString()}};
+    QStringList keys, plain;
+    for (const auto& [key, value] : secret) {
+        if (ini.valueExists(section, QString::fromLatin1(key))) continue;
+        keys << QString::fromLatin1(key);
+        plain << value;
+    }
+    const QStringList cipher = fCriptografarLote(plain);
+    std::vector<IniValue> writes;
+    for (qsizetype i = 0; i < keys.size(); ++i) writes.push_back({section, keys[i], cipher[i]});
+    if (!ini.valueExists(section, QStringLiteral("PORT")))
+        writes.push_back({section, QStringLiteral("PORT"), QStringLiteral("3306")});
+    if (!writes.empty()) IniFile(config).writeStrings(writes);
 }
 
 void writeFirstRunDefaults(const QString& config) {
+    std::vector<IniValue> values;
     auto put = [&](const char* section, const char* key, const QString& value) {
-        fGravarINI(config, QString::fromLatin1(section), QString::fromLatin1(key), value);
+        values.push_back({QString::fromLatin1(section), QString::fromLatin1(key), value});
     };
     put("DB", "TIPO_DB", QStringLiteral("SQLITE"));
     put("SQLITE", "DATABASE", QStringLiteral("ZFdados.dat"));
@@ -86,6 +95,26 @@ void writeFirstRunDefaults(const QString& config) {
     put("MYSQL", "PORT", QStringLiteral("3306"));
     put("MYSQL", "USER", QStringLiteral("xyz_root"));
     put("MYSQL", "PASSWORD", QString());
+    IniFile(config).writeStrings(values);
+}
+
+// A "Config.INI" that is not text (a damaged disk, another file saved under
+// its name) is kept aside under a new name, so the program can start from the
+// defaults without writing over what it held.
+void setAsideUnlessText(const QString& config) {
+    if (IniFile(config).isText()) return;
+    QString aside = config + QStringLiteral(".invalido");
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = config + QStringLiteral(".invalido%1").arg(n);
+    if (QFile::rename(config, aside))
+        ShowMessage(
+            QStringLiteral("O arquivo \"%1\" não é um arquivo de texto. Ele foi guardado como "
+                           "\"%2\" e o Zefra começa com as configurações padrão.")
+                .arg(QDir::toNativeSeparators(config), QDir::toNativeSeparators(aside)));
+    else
+        ShowMessage(QStringLiteral("O arquivo \"%1\" não é um arquivo de texto e não pôde ser "
+                                   "renomeado; nada foi gravado nele.")
+                        .arg(QDir::toNativeSeparators(config)));
 }
 
 TClientDataSet* newDataSet(QObject* owner, const char* name) {
@@ -208,6 +237,7 @@ void TDM::DataModuleCreate() {
 
 void TDM::PConnectDB() {
     const QString config = configFileName();
+    setAsideUnlessText(config);
     QString kind = fLerINI(config, QStringLiteral("DB"), QStringLiteral("TIPO_DB"));
     try {
         writeHostGator(config);

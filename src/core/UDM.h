@@ -47,7 +47,9 @@ public:
     void fOrdenarClientDataSet(QTableView* grid, int column);
     // Fills CDSEmp with the first row of table EMPRESA.
     void pDadosEmpresa();
-    // Fills Aplicativos from the accounts file of the program folder.
+    // Fills Aplicativos from the accounts file of the program folder. Secrets
+    // typed in the clear are enciphered in one rewrite of the file; cd_secret
+    // holds the stored (enciphered) form, which revealSecret reads.
     void pCarregarAplicativos();
     // The fields of the label app's working datasets (CDSProduto, CDSParcelas,
     // CDSImagens, CDSCaract, CDSTabela, CDSTabItens, CDSLayout) and print rows
@@ -62,6 +64,8 @@ public:
     // LauncherData
     bool accountsOpen() const override;
     std::vector<AccountRow> accounts() override;
+    // Says so in a message when the value cannot be read.
+    QString revealSecret(const AccountRow& row) override;
     void reconnect() override { PConnectDB(); }
     QString databaseName() const override { return ZConnect->Database(); }
 

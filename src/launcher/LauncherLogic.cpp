@@ -43,22 +43,23 @@ QString backupReminderMessage(const QString& programFolder) {
                "instalações/reinstalações do aplicativo.");
 }
 
-QString makeAccountCurrent(const QString& item, const std::vector<AccountRow>& rows) {
+QString makeAccountCurrent(const QString& item, const std::vector<AccountRow>& rows,
+                           const std::function<QString(const AccountRow&)>& revealSecret) {
     const QString key = accountItemKey(item);
-    QString hint;
     pubAPP_KEY.clear();
     // No early exit: with duplicate keys the last matching row wins.
-    for (const AccountRow& row : rows) {
-        if (Alltrim(row.cd_key) != key) continue;
-        pubAPP_CODIGO = Alltrim(row.cd_codigo);
-        pubAPP_KEY = Alltrim(row.cd_key);
-        pubAPP_SECRET = Alltrim(row.cd_secret);
-        pubAPP_CNPJ = Alltrim(row.cd_cnpj);
-        pubAPP_NOME = fInitCap(row.ds_app);
-        pubLOGO = pubPATH + QStringLiteral("logo_") + pubAPP_KEY + QStringLiteral(".jpg");
-        hint = row.emailcontrato;
-    }
-    return hint;
+    const AccountRow* current = nullptr;
+    for (const AccountRow& row : rows)
+        if (Alltrim(row.cd_key) == key) current = &row;
+    if (!current) return {};
+    const AccountRow& row = *current;
+    pubAPP_CODIGO = Alltrim(row.cd_codigo);
+    pubAPP_KEY = Alltrim(row.cd_key);
+    pubAPP_SECRET = Alltrim(revealSecret ? revealSecret(row) : row.cd_secret);
+    pubAPP_CNPJ = Alltrim(row.cd_cnpj);
+    pubAPP_NOME = fInitCap(row.ds_app);
+    pubLOGO = pubPATH + QStringLiteral("logo_") + pubAPP_KEY + QStringLiteral(".jpg");
+    return row.emailcontrato;
 }
 
 QString labelParametersFile() {

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "core/LauncherData.h"
@@ -25,9 +26,11 @@ bool backupReminderDue(const QDateTime& now);
 QString backupReminderMessage(const QString& programFolder);
 
 // Makes the account of `item` current: fills the current-account globals from
-// every row whose key matches (the last one wins) after clearing pubAPP_KEY.
+// every row whose key matches (the last one wins) after clearing pubAPP_KEY;
+// the secret comes from `revealSecret`, asked once, for the winning row.
 // Returns the contract e-mail of the last matching row (empty when none).
-QString makeAccountCurrent(const QString& item, const std::vector<AccountRow>& rows);
+QString makeAccountCurrent(const QString& item, const std::vector<AccountRow>& rows,
+                           const std::function<QString(const AccountRow&)>& revealSecret);
 
 // The label app's settings file, pubPATH + "Etiquetas/_PARAMETROS.ini".
 QString labelParametersFile();

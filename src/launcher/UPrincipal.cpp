@@ -192,7 +192,8 @@ void TFPrincipal::CarregaAPP() {
     ui_->pDados->show();
     ui_->labCNPJ->setToolTip(QString());
     const QString item = ui_->ListAPP->item(index);
-    const QString hint = launcher::makeAccountCurrent(item, data_.accounts());
+    const QString hint = launcher::makeAccountCurrent(
+        item, data_.accounts(), [this](const AccountRow& row) { return data_.revealSecret(row); });
     ui_->labCNPJ->setToolTip(hint);
     ui_->labCNPJ->setText(pubAPP_CNPJ);
     repaint();

@@ -220,13 +220,15 @@ struct ErpSimulator::Impl {
                                   [this] { return stopped; });
     }
 
-    void serve(const httplib::Request& req, httplib::Response& res) {
+    void serve(const httplib::Request& req, httplib::Response& res) { serve(req, res, req.body); }
+
+    void serve(const httplib::Request& req, httplib::Response& res, const std::string& body) {
         RecordedRequest record;
         record.method = req.method;
         record.path = req.path;
         record.target = req.target;
         for (const auto& [key, value] : req.headers) record.headers.emplace_back(key, value);
-        record.body = QByteArray::fromStdString(req.body);
+        record.body = QByteArray::fromStdString(body);
         record.remotePort = req.remote_port;
         fillEnvelope(record);
         {
@@ -275,11 +277,15 @@ ErpSimulator::ErpSimulator(Options options) : impl_(std::make_unique<Impl>()) {
     std::signal(SIGPIPE, SIG_IGN);
 
     const TestCertificates& certificates = TestCertificates::instance();
-    impl_->server = options.untrustedCertificate
-                        ? std::make_unique<httplib::SSLServer>(certificates.untrustedCertificate(),
-                                                               certificates.untrustedKey())
-                        : std::make_unique<httplib::SSLServer>(certificates.serverCertificate(),
-                                                               certificates.serverKey());
+    if (options.untrustedCertificate)
+        impl_->server = std::make_unique<httplib::SSLServer>(certificates.untrustedCertificate(),
+                                                             certificates.untrustedKey());
+    else if (options.otherHostCertificate)
+        impl_->server = std::make_unique<httplib::SSLServer>(certificates.otherHostCertificate(),
+                                                             certificates.serverKey());
+    else
+        impl_->server = std::make_unique<httplib::SSLServer>(certificates.serverCertificate(),
+                                                             certificates.serverKey());
     if (!impl_->server->is_valid())
         throw std::runtime_error("erpsim: SSL server could not be set up");
     impl_->server->set_keep_alive_max_count(1000);
@@ -288,7 +294,36 @@ ErpSimulator::ErpSimulator(Options options) : impl_(std::make_unique<Impl>()) {
     auto serve = [impl = impl_.get()](const httplib::Request& req, httplib::Response& res) {
         impl->serve(req, res);
     };
-    impl_->server->Post(".*", serve);
+    if (options.bodyReadPauseMs > 0 || options.bodyReadStallMs > 0) {
+        // A small receive buffer, so the client's bytes wait for the server
+        // instead of piling up in the kernel.
+        impl_->server->set_socket_options([](socket_t sock) {
+            httplib::default_socket_options(sock);
+            const int size = 64 * 1024;
+            setsockopt(sock, SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
+        });
+        impl_->server->Post(".*", [impl = impl_.get(), pause = options.bodyReadPauseMs,
+                                   stall = options.bodyReadStallMs](
+                                      const httplib::Request& req, httplib::Response& res,
+                                      const httplib::ContentReader& reader) {
+            constexpr std::size_t kChunk = 64 * 1024;
+            std::string body;
+            std::size_t unpaused = 0;
+            bool stalled = false;
+            const bool whole = reader([&](const char* data, std::size_t length) {
+                body.append(data, length);
+                for (unpaused += length; unpaused >= kChunk; unpaused -= kChunk) {
+                    const int wait = stalled ? pause : stall + pause;
+                    stalled = true;
+                    if (wait > 0 && !impl->waitFor(wait)) return false;
+                }
+                return true;
+            });
+            if (whole) impl->serve(req, res, body);
+        });
+    } else {
+        impl_->server->Post(".*", serve);
+    }
     impl_->server->Get(".*", serve);
 
     impl_->json = std::make_unique<JsonRoutes>(options.jsonFixtures.isEmpty()

@@ -83,11 +83,18 @@ public:
     struct Options {
         // Serve a certificate that the test CA did not sign.
         bool untrustedCertificate = false;
+        // Serve a certificate of the test CA issued for another host name.
+        bool otherHostCertificate = false;
         // Answer the JSON API from these fixtures (tests/erpsim/fixtures/json by default).
         QString jsonFixtures;
         // Keep answering JSON calls from the fixtures once a test scripts
         // replies; by default scripting switches them off.
         bool fixturesWithScript = false;
+        // Read request bodies slowly, as a server behind a slow line: after
+        // every 64 KiB this pause (real time), and once, after the first
+        // 64 KiB, this longer stall.
+        int bodyReadPauseMs = 0;
+        int bodyReadStallMs = 0;
     };
     ErpSimulator();
     explicit ErpSimulator(Options options);

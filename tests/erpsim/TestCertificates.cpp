@@ -33,7 +33,7 @@ void addExtension(X509* cert, X509* issuer, int nid, const char* value) {
 }
 
 X509Ptr makeCertificate(EVP_PKEY* key, const char* commonName, X509* issuer, EVP_PKEY* issuerKey,
-                        bool isCa, long serial) {
+                        bool isCa, long serial, const char* names = "IP:127.0.0.1,DNS:localhost") {
     X509Ptr cert(X509_new());
     if (!cert) fail("X509_new");
     X509_set_version(cert.get(), 2);
@@ -56,7 +56,7 @@ X509Ptr makeCertificate(EVP_PKEY* key, const char* commonName, X509* issuer, EVP
         addExtension(cert.get(), signer, NID_basic_constraints, "critical,CA:FALSE");
         addExtension(cert.get(), signer, NID_key_usage, "critical,digitalSignature");
         addExtension(cert.get(), signer, NID_ext_key_usage, "serverAuth");
-        addExtension(cert.get(), signer, NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost");
+        addExtension(cert.get(), signer, NID_subject_alt_name, names);
     }
     if (issuer) addExtension(cert.get(), signer, NID_authority_key_identifier, "keyid:always");
     if (!X509_sign(cert.get(), issuerKey ? issuerKey : key, EVP_sha256())) fail("X509_sign");
@@ -84,6 +84,8 @@ TestCertificates::TestCertificates() {
     server_ = makeCertificate(serverKey_.get(), "127.0.0.1", ca_.get(), caKey_.get(), false, 2);
     untrustedKey_ = makeKey();
     untrusted_ = makeCertificate(untrustedKey_.get(), "127.0.0.1", nullptr, nullptr, false, 3);
+    otherHost_ = makeCertificate(serverKey_.get(), "outro.exemplo.com.br", ca_.get(), caKey_.get(),
+                                 false, 4, "DNS:outro.exemplo.com.br");
 
     // Lives, and is removed, with the test process.
     static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/zefra-erpsim-XXXXXX"));

@@ -20,7 +20,8 @@ using KeyPtr = std::unique_ptr<EVP_PKEY, KeyFree>;
 // The certificates of the simulator, made once per test process in a
 // temporary folder: a test CA, a server certificate for 127.0.0.1 and
 // localhost signed by it, and a second server certificate for the same names
-// that is self-signed, so no client trusting only the test CA accepts it.
+// that is self-signed, so no client trusting only the test CA accepts it, and
+// a third signed by the test CA but issued for another host name only.
 class TestCertificates {
 public:
     static const TestCertificates& instance();
@@ -30,12 +31,14 @@ public:
     EVP_PKEY* serverKey() const { return serverKey_.get(); }
     X509* untrustedCertificate() const { return untrusted_.get(); }
     EVP_PKEY* untrustedKey() const { return untrustedKey_.get(); }
+    // Issued for "outro.exemplo.com.br", with the server key.
+    X509* otherHostCertificate() const { return otherHost_.get(); }
 
 private:
     TestCertificates();
 
     KeyPtr caKey_, serverKey_, untrustedKey_;
-    X509Ptr ca_, server_, untrusted_;
+    X509Ptr ca_, server_, untrusted_, otherHost_;
     QString folder_;
     QString caFile_;
 };

@@ -218,6 +218,7 @@ TEST(NFeXml, DatasEHoras) {
         QDateTime esperado;
     } casos[] = {
         {"2024-03-05T14:30:00-03:00", CalendarDateTime(QDate(2024, 3, 5), QTime(14, 30))},
+        {"2024-03-05T14:30:00", CalendarDateTime(QDate(2024, 3, 5), QTime(14, 30))},  // no zone
         {"  2024-03-05 14:30:59.123", CalendarDateTime(QDate(2024, 3, 5), QTime(14, 30, 59))},
         {"2024-03-05", CalendarDateTime(QDate(2024, 3, 5), QTime(0, 0))},
         {"2024/03/05", CalendarDateTime(QDate(2024, 3, 5), QTime(0, 0))},  // separators not tested

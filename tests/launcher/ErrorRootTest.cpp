@@ -24,12 +24,11 @@ using namespace zefra;
 template <class... E>
 constexpr bool allDeriveFromTheRoot = (std::is_base_of_v<EZefra, E> && ...);
 
-static_assert(allDeriveFromTheRoot<ECripto, ECompactar, EOmieTransporte, EEtqBanco, ENFeXML,
-                                   crypto::CryptoError, crypto::DataProtectionError,
-                                   EDatabaseError, http::HttpError, IniWriteError, EConvertError,
-                                   report::EReportError, ESheetError, soap::ESOAPError,
-                                   soap::ESOAPFault, soap::ESOAPHttpError,
-                                   soap::ESOAPTransportError>);
+static_assert(allDeriveFromTheRoot<
+              ECripto, ECompactar, EOmieTransporte, EEtqBanco, ENFeXML, crypto::CryptoError,
+              crypto::DataProtectionError, EDatabaseError, http::HttpError, IniWriteError,
+              EConvertError, report::EReportError, ESheetError, soap::ESOAPError, soap::ESOAPFault,
+              soap::ESOAPHttpError, soap::ESOAPTransportError>);
 
 TEST(ErrorRoot, OneHandlerSeesEveryTextAsThrown) {
     const QString text = QStringLiteral("Não foi possível gravar o arquivo ação.ini");

@@ -74,6 +74,12 @@ protected:
         pubAPP_CODIGO = pubAPP_KEY = pubAPP_SECRET = pubAPP_CNPJ = pubAPP_NOME = pubLOGO =
             QString();
     }
+    // Counts the reveals: only the row that becomes current is deciphered.
+    std::function<QString(const AccountRow&)> plainSecret = [this](const AccountRow& row) {
+        revealed << row.ds_app;
+        return row.cd_secret;
+    };
+    QStringList revealed;
 };
 
 TEST_F(CurrentAccount, CopiesTheMatchingRowIntoTheGlobals) {
@@ -81,7 +87,7 @@ TEST_F(CurrentAccount, CopiesTheMatchingRowIntoTheGlobals) {
                              QStringLiteral(" 11.222.333/0001-81 "));
     const std::vector<AccountRow> rows = {account(QStringLiteral("OUTRA"), QStringLiteral("99")),
                                           row};
-    const QString hint = makeAccountCurrent(accountItem(row), rows);
+    const QString hint = makeAccountCurrent(accountItem(row), rows, plainSecret);
     EXPECT_EQ(pubAPP_KEY, QStringLiteral("3812"));
     EXPECT_EQ(pubAPP_SECRET, QStringLiteral("segredo- 3812"));
     EXPECT_EQ(pubAPP_CNPJ, QStringLiteral("11.222.333/0001-81"));
@@ -95,9 +101,10 @@ TEST_F(CurrentAccount, WithDuplicateKeysTheLaterRowWins) {
     std::vector<AccountRow> rows = {account(QStringLiteral("PRIMEIRA"), QStringLiteral("77")),
                                     account(QStringLiteral("SEGUNDA"), QStringLiteral("77"))};
     rows[1].cd_secret = QStringLiteral("segredo-novo");
-    makeAccountCurrent(accountItem(rows[0]), rows);
+    makeAccountCurrent(accountItem(rows[0]), rows, plainSecret);
     EXPECT_EQ(pubAPP_NOME, QStringLiteral("Segunda"));
     EXPECT_EQ(pubAPP_SECRET, QStringLiteral("segredo-novo"));
+    EXPECT_EQ(revealed, QStringList({"SEGUNDA"}));
 }
 
 TEST_F(CurrentAccount, NoMatchClearsOnlyTheKey) {
@@ -105,11 +112,12 @@ TEST_F(CurrentAccount, NoMatchClearsOnlyTheKey) {
     pubAPP_SECRET = QStringLiteral("antigo");
     const QString hint =
         makeAccountCurrent(accountItem(account(QStringLiteral("X"), QStringLiteral("1"))),
-                           {account(QStringLiteral("Y"), QStringLiteral("2"))});
+                           {account(QStringLiteral("Y"), QStringLiteral("2"))}, plainSecret);
     EXPECT_TRUE(pubAPP_KEY.isEmpty());
     EXPECT_EQ(pubAPP_NOME, QStringLiteral("Anterior"));
     EXPECT_EQ(pubAPP_SECRET, QStringLiteral("antigo"));
     EXPECT_TRUE(hint.isEmpty());
+    EXPECT_TRUE(revealed.isEmpty());
 }
 
 TEST(LauncherLogic, LabelAppMarkedNewWhetherOrNotTheFileExisted) {

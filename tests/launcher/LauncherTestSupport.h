@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -22,6 +23,12 @@ struct FakeLauncherData : LauncherData {
 
     bool accountsOpen() const override { return open; }
     std::vector<AccountRow> accounts() override { return rows; }
+    // The rows hold their secrets in the clear; each reveal is counted.
+    QString revealSecret(const AccountRow& row) override {
+        revealed << row.cd_key;
+        return row.cd_secret;
+    }
+    QStringList revealed;
     void reconnect() override { ++reconnects; }
     QString databaseName() const override { return dbName; }
 };

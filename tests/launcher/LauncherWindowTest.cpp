@@ -170,6 +170,7 @@ TEST_F(Launcher, FourAccountsMakeTheList119HighAndAClickSelects) {
     EXPECT_EQ(window->ListAPP()->itemIndex(), -1);
     EXPECT_FALSE(window->pDados()->isVisible());
     EXPECT_EQ(data.reconnects, 0);
+    EXPECT_TRUE(data.revealed.isEmpty()) << "no secret is deciphered before its account is used";
     // The name shows; the key rides past the visible part of the item.
     EXPECT_EQ(window->ListAPP()->item(2), launcher::accountItem(data.rows[2]));
     QRadioButton* third = window->ListAPP()->button(2);
@@ -177,6 +178,8 @@ TEST_F(Launcher, FourAccountsMakeTheList119HighAndAClickSelects) {
 
     QTest::mouseClick(third, Qt::LeftButton);
     EXPECT_EQ(pubAPP_KEY, QStringLiteral("K3"));
+    EXPECT_EQ(pubAPP_SECRET, QStringLiteral("segredo-K3"));
+    EXPECT_EQ(data.revealed, QStringList({"K3"}));
     EXPECT_EQ(window->labCNPJ()->text(), QStringLiteral("03"));
     EXPECT_TRUE(window->pDados()->isVisible());
     EXPECT_EQ(data.reconnects, 1);

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "platform/regional/Regional.h"
+#include "support/FakeClock.h"
 #include "support/ScopedTimeZone.h"
 
 using namespace zefra;
@@ -14,6 +18,19 @@ TEST(Currency, ArithmeticIsExactAndRoundsTiesToEven) {
     EXPECT_EQ(Currency::fromRaw(-12345).toPlainString(), "-1.2345");
     EXPECT_EQ(Currency(1234).toPlainString(), "1234");
     EXPECT_EQ(Currency::fromRaw(5).toPlainString(), "0.0005");
+}
+
+TEST(Currency, WhatItCannotHoldRaisesAnError) {
+    EXPECT_THROW(Currency(1) / Currency(), ECurrencyError);
+    EXPECT_THROW(Currency::fromRaw(0) / Currency::fromRaw(0), ECurrencyError);
+    const Currency big = Currency::fromRaw(std::numeric_limits<std::int64_t>::max());
+    EXPECT_THROW(big * Currency(2), ECurrencyError);
+    EXPECT_THROW(big / Currency::fromRaw(1), ECurrencyError);  // / 0.0001
+    for (double v : {4e25, -4e25, 1e15, std::nan(""), HUGE_VAL})
+        EXPECT_THROW(Currency::fromDouble(v), EConvertError) << v;
+    EXPECT_EQ(Currency::fromDouble(9.2e14).raw(), 9200000000000000000LL);
+    EXPECT_EQ(Currency::fromDouble(-922337203685477.5808).raw(),
+              std::numeric_limits<std::int64_t>::min());
 }
 
 TEST(Conversions, NumbersFollowTheRegionalSettings) {
@@ -97,6 +114,21 @@ TEST(Conversions, DatesFollowTheShortDateFormat) {
     EXPECT_EQ(StrToDate("05/03/2024"), QDate(2024, 3, 5));
     EXPECT_EQ(StrToDate("5/3/24"), QDate(2024, 3, 5));
     EXPECT_EQ(StrToDate("1/1/80"), QDate(1980, 1, 1));
+    {
+        // Two digits fall within 50 years of today: typed in 2026, "76" is
+        // 1976, the window's first year, and "75" is 2075.
+        FakeClock clock(QDateTime(QDate(2026, 6, 15), QTime(10, 0)));
+        ScopedClock pinned(clock);
+        struct Case {
+            const char* text;
+            QDate date;
+        } cases[] = {
+            {"1/1/76", QDate(1976, 1, 1)}, {"31/12/75", QDate(2075, 12, 31)},
+            {"5/3/26", QDate(2026, 3, 5)}, {"5/3/0076", QDate(76, 3, 5)},
+            {"5/3", QDate(2026, 3, 5)},
+        };
+        for (const Case& c : cases) EXPECT_EQ(StrToDate(c.text), c.date) << c.text;
+    }
     EXPECT_FALSE(TryStrToDate("31/02/2024").has_value());
     EXPECT_FALSE(TryStrToDate("2024-03-05").has_value());
     EXPECT_FALSE(TryStrToDate("").has_value());

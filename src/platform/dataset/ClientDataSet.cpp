@@ -586,6 +586,8 @@ void TClientDataSet::Edit() {
         return;
     }
     buffer_ = store_->row(curRecord_);
+    editRecord_ = curRecord_;
+    editStore_ = store_->identity();
     modified_ = false;
     setState(dsEdit);
 }
@@ -603,6 +605,13 @@ void TClientDataSet::Post() {
                 QStringLiteral("O campo '%1' precisa ter um valor").arg(f->DisplayLabel()));
     }
     const bool inserting = state_ == dsInsert;
+    // Another cursor on these records may have deleted the one being edited,
+    // or emptied them all: the edit then has nowhere to go.
+    if (!inserting && (editStore_ != store_->identity() || !store_->live(editRecord_)))
+        throw EDatabaseError(
+            QStringLiteral("O registro em edição em %1 foi excluído por outro cursor; a alteração "
+                           "não foi gravada")
+                .arg(Name()));
     // An insert under an index waits for its place until positions are asked
     // for (a fill sorts its records in one go); anything else finds it now.
     if (!inserting || order_.empty() || !viewValid_ || viewVersion_ != store_->version())
@@ -611,10 +620,10 @@ void TClientDataSet::Post() {
     // A record whose place in a lookup index may change leaves the indexes
     // while it still holds the values it was indexed with.
     bool reindex = inserting;
-    if (!inserting && viewWasCurrent && pos_ >= 0 && view_[pos_] == curRecord_ &&
-        movesInLookups(curRecord_, buffer_)) {
+    if (!inserting && viewWasCurrent && pos_ >= 0 && view_[pos_] == editRecord_ &&
+        movesInLookups(editRecord_, buffer_)) {
         for (auto& index : lookups_)
-            if (index->built()) index->remove(curRecord_, viewLess());
+            if (index->built()) index->remove(editRecord_, viewLess());
         reindex = true;
     }
     int record;
@@ -624,7 +633,7 @@ void TClientDataSet::Post() {
         else
             record = store_->append(std::move(buffer_), true);
     } else {
-        record = curRecord_;
+        record = editRecord_;
         store_->modify(record, std::move(buffer_));
     }
     buffer_.clear();
@@ -1053,11 +1062,11 @@ TBookmark TClientDataSet::GetBookmark() const {
     if (!Active()) return {};
     ensureView();
     if (curRecord_ < 0) return {};
-    return TBookmark(store_.get(), curRecord_);
+    return TBookmark(store_->identity(), curRecord_);
 }
 
 bool TClientDataSet::BookmarkValid(const TBookmark& bookmark) const {
-    if (!Active() || bookmark.isEmpty() || bookmark.store_ != store_.get() ||
+    if (!Active() || bookmark.isEmpty() || bookmark.store_ != store_->identity() ||
         !store_->live(bookmark.record_))
         return false;
     ensureView();

@@ -45,8 +45,8 @@ public:
 
 private:
     friend class TClientDataSet;
-    TBookmark(const DataStore* store, int record) : store_(store), record_(record) {}
-    const DataStore* store_ = nullptr;
+    TBookmark(quint64 store, int record) : store_(store), record_(record) {}
+    quint64 store_ = 0;  // the identity of the records it was taken on
     int record_ = -1;
 };
 
@@ -281,6 +281,10 @@ private:
     std::vector<FieldValue> buffer_;
     bool modified_ = false;
     int insertBefore_ = -1;  // the record an Insert goes before; -1 appends
+    // The record an Edit began on, and the identity of the records then: a
+    // Post writes there or nowhere.
+    int editRecord_ = -1;
+    quint64 editStore_ = 0;
 
     QString indexName_;
     QString indexFieldNames_;

@@ -147,7 +147,11 @@ std::optional<Currency> parseMoney(const QString& s) {
     bool ok = false;
     double d = t.toDouble(&ok);
     if (!ok) return std::nullopt;
-    return Currency::fromDouble(d);
+    try {
+        return Currency::fromDouble(d);
+    } catch (const EConvertError&) {
+        return std::nullopt;  // beyond what a money field holds ("4e25")
+    }
 }
 
 std::optional<QTime> parseXmlTime(const QString& s) {
@@ -297,14 +301,38 @@ struct FileField {
     int target;  // column in the resulting structure
 };
 
+// The RowState of a row written as the unmodified base of a modified record.
+constexpr int kOriginalRow = 1;
+
 struct FileRow {
     int state = 0;
     std::vector<std::optional<FieldValue>> values;  // by target column; nullopt: attribute absent
     int line = 0;
 };
 
-// The FIELD elements; returns the fields' names as written, by field.
+// Whether a field name can stand as an attribute of the ROW elements: an XML
+// name (a letter, "_" or ":" first; then letters, digits, marks, ".", "-",
+// "_", ":") that is not the rows' own RowState.
+bool attributeName(const QString& name) {
+    if (name.isEmpty() || name == QLatin1String("RowState")) return false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar c = name[i];
+        const bool start = c.isLetter() || c == QLatin1Char('_') || c == QLatin1Char(':');
+        const bool later = start || c.isDigit() || c.isMark() || c == QLatin1Char('.') ||
+                           c == QLatin1Char('-') || c == QChar(0xB7);
+        if (i == 0 ? !start : !later) return false;
+    }
+    return true;
+}
+
+// The FIELD elements; returns the fields' names as written, by field. Throws
+// before anything is written when a name could not be read back.
 std::vector<QByteArray> writeFields(pugi::xml_node fields, const DataStore& store) {
+    for (int f = 0; f < store.fieldCount(); ++f)
+        if (!attributeName(store.defs()[f].Name))
+            bad(qs("O campo \"%1\" não pode ser gravado num pacote de dados: o nome de um campo "
+                   "começa por letra ou \"_\" e tem só letras, dígitos, \"_\", \".\" e \"-\"")
+                    .arg(store.defs()[f].Name));
     std::vector<QByteArray> names;
     for (int f = 0; f < store.fieldCount(); ++f) {
         const TFieldDef& def = store.defs()[f];
@@ -503,28 +531,58 @@ struct Change {
     quint32 seq;
 };
 
-// Change log: triples (row, original row, state), 1-based rows.
-std::vector<Change> readChangeLog(pugi::xml_node metadata) {
+// Change log: triples (row, base row, state), 1-based rows. Throws when
+// it is no list of whole triples or names a row the packet does not hold.
+std::vector<Change> readChangeLog(pugi::xml_node metadata, int rowCount) {
     std::vector<Change> changes;
-    QString logText = qs(metadata.child("PARAMS").attribute("CHANGE_LOG").value());
-    QStringList parts = logText.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (int i = 0; i + 2 < parts.size(); i += 3)
-        changes.push_back({parts[i].toInt(), parts[i + 1].toInt(), parts[i + 2].toInt(),
-                           static_cast<quint32>(changes.size() + 1)});
+    const QString logText = qs(metadata.child("PARAMS").attribute("CHANGE_LOG").value());
+    const QStringList parts = logText.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    std::vector<int> numbers;
+    for (const QString& part : parts) {
+        bool ok = false;
+        numbers.push_back(part.toInt(&ok));
+        if (!ok)
+            bad(qs("O registro de alterações (CHANGE_LOG) do pacote de dados tem '%1', que não é "
+                   "um número")
+                    .arg(part));
+    }
+    if (numbers.size() % 3 != 0)
+        bad(
+            qs("O registro de alterações (CHANGE_LOG) do pacote de dados não é uma lista de "
+               "trios (registro, original, estado)"));
+    for (size_t i = 0; i < numbers.size(); i += 3) {
+        const int row = numbers[i], original = numbers[i + 1], state = numbers[i + 2];
+        for (const int named : {row, original})
+            if (named < (named == row ? 1 : 0) || named > rowCount)
+                bad(qs("O registro de alterações (CHANGE_LOG) do pacote de dados cita o registro "
+                       "%1, mas o pacote tem %2")
+                        .arg(named)
+                        .arg(rowCount));
+        changes.push_back({row, original, state, static_cast<quint32>(changes.size() + 1)});
+    }
     return changes;
 }
 
 // The rows into the store in file order, each with its state in the change
-// log; a modification takes its original's place.
+// log; a modification takes its base row's place.
 void restoreRows(DataStore& store, const std::vector<FileRow>& rows,
                  const std::vector<Change>& changes, int fieldCount) {
     std::map<int, const Change*> byRow;
-    std::map<int, int> modificationOf;  // original row -> modifying row
+    std::map<int, int> modificationOf;  // base row -> modifying row
+    std::set<int> modifications;        // rows that stand in for an original
+    const auto rowState = [&](int row) { return rows[static_cast<size_t>(row - 1)].state; };
     for (const Change& c : changes) {
         byRow[c.row] = &c;
+        // A modification replaces a row written as an original (RowState 1),
+        // one modification each; any other pairing would load a record twice
+        // or lose one, and a save would then not give the same records back.
         if ((c.state & DataStore::Modified) && c.original > 0 && c.original != c.row &&
-            c.row <= static_cast<int>(rows.size()) && c.original <= static_cast<int>(rows.size()))
+            (rowState(c.original) & kOriginalRow) && !(rowState(c.row) & kOriginalRow) &&
+            !(rowState(c.row) & DataStore::Deleted) && !modificationOf.count(c.original) &&
+            !modifications.count(c.row)) {
             modificationOf[c.original] = c.row;
+            modifications.insert(c.row);
+        }
     }
     auto seqOf = [&](int row) -> quint32 {
         auto it = byRow.find(row);
@@ -540,7 +598,7 @@ void restoreRows(DataStore& store, const std::vector<FileRow>& rows,
     std::set<int> emitted;
     for (int i = 1; i <= static_cast<int>(rows.size()); ++i) {
         const FileRow& r = rows[static_cast<size_t>(i - 1)];
-        if (emitted.count(i)) continue;
+        if (emitted.count(i) || modifications.count(i)) continue;  // loaded with its original
         if (r.state & DataStore::Deleted) {
             store.restore(complete(r), DataStore::Deleted, seqOf(i) ? seqOf(i) : ++nextSeq,
                           nullptr);
@@ -549,8 +607,8 @@ void restoreRows(DataStore& store, const std::vector<FileRow>& rows,
         auto mod = modificationOf.find(i);
         if (mod != modificationOf.end() &&
             !(rows[static_cast<size_t>(mod->second - 1)].state & DataStore::Deleted)) {
-            // The original's place holds the modified values; fields the
-            // modification does not name keep the original's.
+            // The base row's place holds the modified values; fields the
+            // modification does not name keep the base row's.
             const FileRow& m = rows[static_cast<size_t>(mod->second - 1)];
             std::vector<FieldValue> original = complete(r);
             std::vector<FieldValue> current = original;
@@ -623,7 +681,7 @@ DataPacket::Loaded DataPacket::read(const TClientDataSet& target, const QByteArr
 
     const Structure structure = readStructure(fieldsNode, target);
     const std::vector<FileRow> rows = readRows(packet.child("ROWDATA"), structure);
-    const std::vector<Change> changes = readChangeLog(metadata);
+    const std::vector<Change> changes = readChangeLog(metadata, static_cast<int>(rows.size()));
     auto store = std::make_shared<DataStore>(structure.defs, target.LogChanges());
     restoreRows(*store, rows, changes, structure.defs.Count());
     continueAutoIncrements(*store);

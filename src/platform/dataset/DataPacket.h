@@ -15,8 +15,8 @@ class TClientDataSet;
 // Values are attributes named after their fields (absent for null): integers
 // in decimal, numbers with "." as the decimal point, dates yyyymmdd, times
 // hh:nn:sszzz, date-times yyyymmddThh:nn:sszzz, booleans TRUE/FALSE, bytes in
-// Base64. The change log lists (row, original row, state) triples: 4 inserted,
-// 8 modified (the original row marked RowState 1), 2 deleted.
+// Base64. The change log lists (row, base row, state) triples: 4 inserted,
+// 8 modified (the unmodified base row marked RowState 1), 2 deleted.
 class DataPacket {
 public:
     struct Loaded {

@@ -1,18 +1,25 @@
 #include "platform/dataset/DataStore.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace zefra {
 
 namespace {
 constexpr quint64 kOrderStep = quint64(1) << 20;
+
+quint64 newIdentity() {
+    static std::atomic<quint64> last{0};
+    return ++last;
 }
+}  // namespace
 
 DataStore::DataStore(TFieldDefs defs, bool logChanges)
     : defs_(std::move(defs)),
       nf_(defs_.Count()),
       logChanges_(logChanges),
-      columns_(static_cast<size_t>(nf_)) {}
+      columns_(static_cast<size_t>(nf_)),
+      identity_(newIdentity()) {}
 
 int DataStore::allocate(std::vector<FieldValue>&& values) {
     values.resize(static_cast<size_t>(nf_));
@@ -129,6 +136,7 @@ void DataStore::remove(int record) {
 }
 
 void DataStore::clear() {
+    identity_ = newIdentity();
     for (auto& c : columns_) c.clear();
     meta_.clear();
     natural_.clear();

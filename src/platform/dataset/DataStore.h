@@ -73,6 +73,11 @@ public:
     qint64 nextAutoInc() { return autoInc_++; }
     void setAutoIncAtLeast(qint64 next) { autoInc_ = std::max(autoInc_, next); }
 
+    // Names these records until they are emptied: every store, and every
+    // clear(), takes a number never used before in the process, so a bookmark
+    // or an edit begun before never finds a record that took an old one's id.
+    quint64 identity() const { return identity_; }
+
     // Bumped on every change of the records; cursors rebuild their views when
     // it differs from theirs.
     quint64 version() const { return version_; }
@@ -98,6 +103,7 @@ private:
     quint32 changeSeq_ = 0;
     qint64 autoInc_ = 1;
     quint64 version_ = 1;
+    quint64 identity_;
 };
 
 }  // namespace zefra

@@ -103,6 +103,18 @@ bool TFieldDefs::operator==(const TFieldDefs& o) const {
 
 namespace {
 
+// A whole number as money; beyond the range (about ±922 trillion) an error.
+Currency moneyOf(qint64 whole) {
+    qint64 raw = 0;
+    if (__builtin_mul_overflow(whole, Currency::kScale, &raw))
+        throw EConvertError(QStringLiteral("O valor %1 não cabe em um valor monetário").arg(whole));
+    return Currency::fromRaw(raw);
+}
+
+}  // namespace
+
+namespace {
+
 // Delphi's Round: to the nearest, ties to even.
 qint64 roundEven(double v) {
     return static_cast<qint64>(std::nearbyint(v));
@@ -226,7 +238,7 @@ FieldValue toInteger(const TField& f, const FieldValue& v) {
 FieldValue toMoney(const TField& f, const FieldValue& v) {
     if (v.text()) return parsedText(f, *v.text(), [](const QString& t) { return StrToCurr(t); });
     if (v.money()) return v;
-    if (auto i = v.integer()) return FieldValue(Currency::fromRaw(*i * Currency::kScale));
+    if (auto i = v.integer()) return FieldValue(moneyOf(*i));
     if (auto d = v.real()) return FieldValue(Currency::fromDouble(*d));
     cannotConvert(f, v);
 }
@@ -465,7 +477,7 @@ Currency TField::asCurrency(const FieldValue& v) const {
     if (isTextType(type_)) return parseText(v, [](const QString& t) { return StrToCurr(t); });
     if (v.isNull()) return Currency();
     if (auto m = v.money()) return *m;
-    if (auto i = v.integer()) return Currency::fromRaw(*i * Currency::kScale);
+    if (auto i = v.integer()) return moneyOf(*i);
     if (auto d = v.real()) return Currency::fromDouble(*d);
     if (v.isTemporal()) return Currency::fromDouble(toDays(v.toDateTime()));
     cannotAccess("Currency");

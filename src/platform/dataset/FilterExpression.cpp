@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/clock/Clock.h"
 #include "platform/dataset/Collation.h"
@@ -90,6 +91,14 @@ struct FilterExpression::Node {
 namespace {
 
 using NodePtr = std::unique_ptr<FilterExpression::Node>;
+
+// A count (of days, of characters) from a number of the expression: whole,
+// and kept within what a double holds exactly (NaN counts as 0).
+qint64 wholeOf(double v) {
+    constexpr double kLimit = 9007199254740992.0;  // 2^53
+    if (!(v == v)) return 0;
+    return static_cast<qint64>(std::clamp(std::trunc(v), -kLimit, kLimit));
+}
 
 inline char16_t fold(char16_t c) {
     if (c < 0x80) return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
@@ -662,7 +671,8 @@ public:
             case Op::Neg: {
                 FieldValue t;
                 const FieldValue& a = eval(*n.args[0], t);
-                if (auto i = a.integer()) return tmp = FieldValue(-*i);
+                if (auto i = a.integer(); i && *i != std::numeric_limits<qint64>::min())
+                    return tmp = FieldValue(-*i);
                 if (auto m = a.money()) return tmp = FieldValue(-*m);
                 if (a.isNumber()) return tmp = FieldValue(-a.toDouble());
                 return tmp = FieldValue();
@@ -752,14 +762,19 @@ private:
         if (a.isNull() || b.isNull()) return {};
         if (n.op == Op::Add && (a.text() || b.text())) return FieldValue(asText(a) + asText(b));
         if (a.isTemporal() && b.isNumber() && (n.op == Op::Add || n.op == Op::Sub)) {
-            qint64 days = static_cast<qint64>(b.toDouble());
+            qint64 days = wholeOf(b.toDouble());
             QDateTime d = a.toDateTime().addDays(n.op == Op::Add ? days : -days);
             return a.date() ? FieldValue(d.date()) : FieldValue(d);
         }
         if (!a.isNumber() || !b.isNumber()) return {};
         if (a.integer() && b.integer() && n.op != Op::Div) {
-            qint64 x = *a.integer(), y = *b.integer();
-            return FieldValue(n.op == Op::Add ? x + y : n.op == Op::Sub ? x - y : x * y);
+            // Whole numbers stay whole while they fit; past 64 bits the
+            // result is a real number, as it would be with a real operand.
+            qint64 x = *a.integer(), y = *b.integer(), r = 0;
+            const bool overflow = n.op == Op::Add   ? __builtin_add_overflow(x, y, &r)
+                                  : n.op == Op::Sub ? __builtin_sub_overflow(x, y, &r)
+                                                    : __builtin_mul_overflow(x, y, &r);
+            if (!overflow) return FieldValue(r);
         }
         double x = a.toDouble(), y = b.toDouble();
         switch (n.op) {
@@ -808,11 +823,11 @@ private:
                 if (a->isNull()) return {};
                 FieldValue t1, t2;
                 const FieldValue& from = eval(*n.args[1], t1);
-                qint64 start = static_cast<qint64>(from.toDouble());
+                qint64 start = wholeOf(from.toDouble());
                 QString s = text();
                 if (start < 1) start = 1;
                 if (n.args.size() > 2) {
-                    qint64 count = static_cast<qint64>(eval(*n.args[2], t2).toDouble());
+                    qint64 count = wholeOf(eval(*n.args[2], t2).toDouble());
                     return FieldValue(s.mid(start - 1, count < 0 ? 0 : count));
                 }
                 return FieldValue(s.mid(start - 1));

@@ -72,6 +72,7 @@ struct Transfer {
     HttpResponse response;
     bool statusSeen = false;
     bool connected = false;
+    curl_off_t sent = 0;  // body bytes handed to the connection so far
     SteadyClock::time_point lastActivity;
 };
 
@@ -254,6 +255,12 @@ HttpResponse HttpsSession::transfer(const QString& host, const HttpRequest& requ
         curl_off_t sent = 0, received = 0;
         curl_easy_getinfo(easy, CURLINFO_SIZE_UPLOAD_T, &sent);
         curl_easy_getinfo(easy, CURLINFO_SIZE_DOWNLOAD_T, &received);
+        // Bytes of the body going out are activity too: the limit is on the
+        // longest pause, never on the whole upload.
+        if (sent > t.sent) {
+            t.sent = sent;
+            t.lastActivity = SteadyClock::now();
+        }
         if (t.connected) {
             const bool sending = sent < request.body.size();
             const auto limit = sending ? request.timeouts.send : request.timeouts.receive;

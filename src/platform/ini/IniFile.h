@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -10,6 +11,13 @@
 #include "platform/error/EZefra.h"
 
 namespace zefra {
+
+// One key to write.
+struct IniValue {
+    QString section;
+    QString key;
+    QString value;
+};
 
 // A settings file could not be written; the old file is left as it was.
 class IniWriteError : public EZefra {
@@ -26,8 +34,12 @@ public:
 //
 // Files are read as UTF-8 (with or without BOM), UTF-16 with BOM, or
 // Windows-1252 when they are not valid UTF-8, as the Windows program wrote
-// them; a write keeps the file's encoding and line breaks. Each write replaces
-// the file atomically, so a crash or a full disk leaves the previous file whole.
+// them; a write keeps the file's encoding, line breaks and every byte-order
+// mark it holds. Each write replaces the file atomically, so a crash or a full
+// disk leaves the previous file whole; a temporary copy that a crashed write
+// left beside the file ("<name>.XXXXXX") is removed by the next write.
+//
+// Reading costs grow linearly with the file; each lookup after it is a hash.
 class IniFile {
 public:
     explicit IniFile(QString fileName);
@@ -45,6 +57,16 @@ public:
     void writeString(const QString& section, const QString& key, const QString& value);
     void writeInteger(const QString& section, const QString& key, int value);
     void writeBool(const QString& section, const QString& key, bool value);
+    // Every value in one rewrite of the file, with the result of writing them
+    // one by one in that order. Throws IniWriteError as writeString does; then
+    // none of them is written.
+    void writeStrings(const std::vector<IniValue>& values);
+
+    // False when the file holds bytes no text file has (NUL and other control
+    // characters): a binary file, or one damaged on disk. Reads of such a file
+    // give what its lines happen to say; writes refuse to touch it
+    // (IniWriteError). A missing file is text.
+    bool isText() const;
 
     bool sectionExists(const QString& section) const;
     bool valueExists(const QString& section, const QString& key) const;
@@ -71,13 +93,23 @@ private:
 
     void reloadIfChanged() const;
     void load() const;
+    // Classifies every line and rebuilds the lookups; after a load or an edit.
+    void index() const;
+    // Sets one key in memory; the lookups stay current.
+    void applyWrite(const QString& section, const QString& key, const QString& value);
     void save();
     int findSection(const QString& section) const;
     int findKeyLine(int sectionIndex, const QString& key) const;
+    Line keyLine(int sectionIndex, const QString& key, const QString& value) const;
 
     QString fileName_;
     mutable std::vector<Line> lines_;
     mutable QStringList sectionNames_;
+    mutable QHash<QString, int> sectionIndex_;  // case-folded name -> index into sectionNames_
+    // Per section: case-folded key -> its first line, and the key lines in order.
+    mutable std::vector<QHash<QString, int>> keyIndex_;
+    mutable std::vector<std::vector<int>> keyLines_;
+    mutable bool text_ = true;
     mutable Encoding encoding_ = Encoding::Utf8;
     mutable QString lineBreak_ = QStringLiteral("\r\n");
     mutable bool finalBreak_ = true;

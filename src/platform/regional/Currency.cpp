@@ -1,6 +1,9 @@
 #include "platform/regional/Currency.h"
 
 #include <cmath>
+#include <limits>
+
+#include "platform/regional/Regional.h"
 
 namespace zefra {
 
@@ -13,13 +16,21 @@ std::int64_t divRoundEven(__int128 a, __int128 b) {
     __int128 q = a / b;
     __int128 r = a % b;
     if (2 * r > b || (2 * r == b && (q & 1))) ++q;
-    return static_cast<std::int64_t>(negative ? -q : q);
+    if (negative) q = -q;
+    if (q > std::numeric_limits<std::int64_t>::max() ||
+        q < std::numeric_limits<std::int64_t>::min())
+        throw ECurrencyError(QStringLiteral("O resultado não cabe em um valor monetário"));
+    return static_cast<std::int64_t>(q);
 }
 
 }  // namespace
 
 Currency Currency::fromDouble(double value) {
-    return fromRaw(static_cast<std::int64_t>(std::nearbyint(value * kScale)));
+    const double scaled = std::nearbyint(value * kScale);
+    // 2^63 is the first double past the range; NaN fails both tests.
+    if (!(scaled >= -9223372036854775808.0 && scaled < 9223372036854775808.0))
+        throw EConvertError(QStringLiteral("O valor %1 não cabe em um valor monetário").arg(value));
+    return fromRaw(static_cast<std::int64_t>(scaled));
 }
 
 Currency Currency::operator*(Currency o) const {
@@ -29,6 +40,7 @@ Currency Currency::operator*(Currency o) const {
 Currency Currency::operator/(Currency o) const {
     __int128 num = static_cast<__int128>(raw_) * kScale;
     __int128 den = o.raw_;
+    if (den == 0) throw ECurrencyError(QStringLiteral("Divisão por zero"));
     if (den < 0) {
         num = -num;
         den = -den;

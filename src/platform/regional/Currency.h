@@ -4,7 +4,16 @@
 #include <compare>
 #include <cstdint>
 
+#include "platform/error/EZefra.h"
+
 namespace zefra {
+
+// A Currency operation whose result it cannot hold: a division by zero, or a
+// product beyond its range.
+class ECurrencyError : public EZefra {
+public:
+    using EZefra::EZefra;
+};
 
 // A money or quantity amount: a 64-bit integer counting ten-thousandths, so
 // sums never pick up binary noise.
@@ -21,6 +30,8 @@ public:
         return c;
     }
     // Rounds to the nearest ten-thousandth, ties to even (as an x87 store does).
+    // Raises EConvertError (Regional.h) for a value beyond the range (about
+    // ±922 trillion) or no number at all.
     static Currency fromDouble(double value);
 
     constexpr std::int64_t raw() const { return raw_; }
@@ -35,8 +46,10 @@ public:
     constexpr Currency operator-() const { return fromRaw(-raw_); }
     constexpr Currency operator+(Currency o) const { return fromRaw(raw_ + o.raw_); }
     constexpr Currency operator-(Currency o) const { return fromRaw(raw_ - o.raw_); }
-    Currency operator*(Currency o) const;  // rounded to four decimals, ties to even
-    Currency operator/(Currency o) const;  // rounded to four decimals, ties to even
+    // Rounded to four decimals, ties to even. Raise ECurrencyError when the
+    // result is beyond the range, or on a division by zero.
+    Currency operator*(Currency o) const;
+    Currency operator/(Currency o) const;
     Currency& operator+=(Currency o) {
         raw_ += o.raw_;
         return *this;

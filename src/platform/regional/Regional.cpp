@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/clock/Clock.h"
+
 namespace zefra {
 
 namespace {
@@ -344,9 +346,14 @@ QString formatNumber(const QString& pattern, double value, const Digits& digits)
     return applyNumberPattern(parseNumberPattern(section), digits, addMinus);
 }
 
+// The year of the program's clock, so that tests can pin "today".
+int currentYear() {
+    return appClock().now().date().year();
+}
+
 int centuryYear(int year, int digitsTyped) {
     if (digitsTyped > 2) return year;
-    int current = QDate::currentDate().year();
+    int current = currentYear();
     int base = current - 50;
     year += base / 100 * 100;
     if (year < base) year += 100;
@@ -665,7 +672,7 @@ std::optional<QDate> TryStrToDate(const QString& text) {
             order += l;
     }
     if (order.size() != 3) order = QStringLiteral("dmy");
-    int day = 0, month = 0, year = QDate::currentDate().year();
+    int day = 0, month = 0, year = currentYear();
     if (values.size() == 3) {
         for (int i = 0; i < 3; ++i) {
             QChar k = order[i];

@@ -115,6 +115,27 @@ TEST_F(DataModule, BlankKindRewritesTheDefaultsOverEditedSections) {
     EXPECT_TRUE(QFileInfo::exists(folder.file("ZFdados.dat")));
 }
 
+TEST_F(DataModule, AConfigFileThatIsNotTextIsKeptAsideAndTheDefaultsWritten) {
+    const char bytes[] = "\x00\x01\xFF[DB]\r\nTIPO_DB=MYSQL\r\n\x00\x00\x7F";
+    const QByteArray binary(bytes, sizeof bytes - 1);
+    writeFile(config(), binary);
+    writeFile(config() + ".invalido", "um guardado antes");
+    dm.DataModuleCreate();
+    // Kept aside, under a name that takes nothing over.
+    EXPECT_EQ(zefra::test::readFile(config() + ".invalido2"), binary);
+    EXPECT_EQ(zefra::test::readFile(config() + ".invalido"), "um guardado antes");
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.lastMessage().contains(QString::fromUtf8("não é um arquivo de texto")))
+        << dialogs.lastMessage().toStdString();
+    EXPECT_TRUE(dialogs.lastMessage().contains("Config.INI.invalido2"))
+        << dialogs.lastMessage().toStdString();
+    // A fresh file with the defaults, and the program connected.
+    EXPECT_EQ(ini("DB", "TIPO_DB"), "SQLITE");
+    EXPECT_EQ(ini("MYSQL", "USER"), "xyz_root");
+    EXPECT_TRUE(IniFile(config()).isText());
+    EXPECT_TRUE(dm.ZConnect->Connected());
+}
+
 TEST_F(DataModule, AKindInLowerCaseConnectsNothing) {
     writeFile(config(), "[DB]\r\nTIPO_DB=sqlite\r\n[SQLITE]\r\nDATABASE=ZFdados.dat\r\n");
     dm.DataModuleCreate();
@@ -153,34 +174,88 @@ TEST_F(DataModule, AccountsComeFromTheAccountsFileWithTheSecretEnciphered) {
                "[Filial]\r\nAPP_KEY= 1002 \r\nAPP_SECRET=" +
                secretB +
                "\r\n"
-               "[Estragada]\r\nAPP_KEY=1003\r\nAPP_SECRET=v2:naoeumvalor\r\n")
+               "[Estragada]\r\nAPP_KEY=1003\r\nAPP_SECRET=v2:naoeumvalor\r\n"
+               "[Outra]\r\napp_key=1004\r\napp_secret=segredo-d\r\n")
                   .toUtf8());
     dm.DataModuleCreate();
     std::vector<AccountRow> rows = dm.accounts();
-    ASSERT_EQ(rows.size(), 3u);
+    ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0].ds_app, "Loja Centro");
     EXPECT_EQ(rows[0].cd_key, "1001");
-    EXPECT_EQ(rows[0].cd_secret, "segredo-a");
     EXPECT_EQ(rows[0].cd_cnpj, "12.345.678/0001-90");
     EXPECT_EQ(rows[0].cd_codigo, "001");
     EXPECT_EQ(rows[0].emailcontrato, "a@b.com.br");
     EXPECT_EQ(rows[1].ds_app, "Filial");  // the section name when NOME is blank
     EXPECT_EQ(rows[1].cd_key, "1002");
-    EXPECT_EQ(rows[1].cd_secret, "segredo-b");
-    EXPECT_EQ(rows[2].cd_secret, "");
+    EXPECT_EQ(rows[3].cd_key, "1004");
     EXPECT_EQ(dm.Aplicativos->RecNo(), 1);
-    // The secret typed in the clear is now enciphered in the file; the rest stays.
+    // The dataset holds the stored forms; nothing was deciphered at the start,
+    // so the unreadable value has not been reported yet.
+    EXPECT_EQ(rows[1].cd_secret, secretB);
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.lastMessage().toStdString();
+    EXPECT_EQ(dm.revealSecret(rows[0]), "segredo-a");
+    EXPECT_EQ(dm.revealSecret(rows[1]), "segredo-b");
+    EXPECT_EQ(dm.revealSecret(rows[3]), "segredo-d");
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+
+    // The secrets typed in the clear are now enciphered in the file, all under
+    // one key derivation; the rest stays.
     IniFile file(folder.file("Aplicativos.ini"));
     const QString stored = file.readString("Loja Centro", "APP_SECRET");
     EXPECT_TRUE(stored.startsWith("v2:"));
+    EXPECT_EQ(rows[0].cd_secret, stored);
     EXPECT_EQ(fDescriptografar(stored), "segredo-a");
+    EXPECT_EQ(fDescriptografar(file.readString("Outra", "APP_SECRET")), "segredo-d");
     EXPECT_EQ(file.readString("Filial", "APP_SECRET"), secretB);
     EXPECT_TRUE(
         zefra::test::readFile(folder.file("Aplicativos.ini")).startsWith("; contas do ERP"));
-    // The unreadable one is named in a message.
-    ASSERT_FALSE(dialogs.messages().isEmpty());
-    EXPECT_TRUE(dialogs.lastMessage().contains("[Estragada]"))
+
+    // The unreadable one is named in a message when its account is used.
+    EXPECT_EQ(dm.revealSecret(rows[2]), "");
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.lastMessage().contains("\"Estragada\""))
         << dialogs.lastMessage().toStdString();
+    EXPECT_TRUE(dialogs.lastMessage().contains("Digite-a de novo"))
+        << dialogs.lastMessage().toStdString();
+}
+
+TEST_F(DataModule, PlainSecretsAreEncipheredInOneRewriteOfTheFile) {
+    QByteArray text;
+    for (int i = 0; i < 50; ++i)
+        text += QStringLiteral("[C%1]\r\nAPP_KEY=%1\r\nAPP_SECRET=segredo-%1\r\n").arg(i).toUtf8();
+    dm.DataModuleCreate();  // Config.INI written, no account yet
+    writeFile(folder.file("Aplicativos.ini"), text);
+    // Every rewrite of a file passes the write hook once.
+    int writes = 0;
+    IniFile::setWriteInterruptForTests([&] { ++writes; });
+    dm.pCarregarAplicativos();
+    IniFile::setWriteInterruptForTests({});
+    EXPECT_EQ(writes, 1);
+    const std::vector<AccountRow> rows = dm.accounts();
+    ASSERT_EQ(rows.size(), 50u);
+    EXPECT_EQ(dm.revealSecret(rows[49]), "segredo-49");
+    const QByteArray after = zefra::test::readFile(folder.file("Aplicativos.ini"));
+    EXPECT_FALSE(after.contains("segredo-")) << after.left(200).toStdString();
+
+    // A second start finds nothing to encipher and writes nothing.
+    IniFile::setWriteInterruptForTests([&] { ++writes; });
+    dm.pCarregarAplicativos();
+    IniFile::setWriteInterruptForTests({});
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(zefra::test::readFile(folder.file("Aplicativos.ini")), after);
+}
+
+TEST_F(DataModule, AnAccountsFileThatIsNotTextIsReported) {
+    const char zip[] = "PK\x03\x04\x14\x00\x00\x00\x08\x00[Loja]\r\nAPP_KEY=1\r\n";
+    const QByteArray binary(zip, sizeof zip - 1);
+    writeFile(folder.file("Aplicativos.ini"), binary);
+    dm.DataModuleCreate();
+    EXPECT_TRUE(dm.Aplicativos->Active());
+    EXPECT_EQ(dm.Aplicativos->RecordCount(), 0);
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.lastMessage().contains("não é um arquivo de texto"))
+        << dialogs.lastMessage().toStdString();
+    EXPECT_EQ(zefra::test::readFile(folder.file("Aplicativos.ini")), binary);
 }
 
 TEST_F(DataModule, StatusPanelMessages) {

@@ -114,6 +114,7 @@ TEST_F(DataSetLookupTest, ProductCatalogueFiltersAndCost) {
                                            "filtrar_apenas_marketplace", "filtrar_apenas_pdv",
                                            "exibir_caracteristicas", "inativo", "exibir_obs"}));
     EXPECT_EQ(c.partValue("filtrar_apenas_descricao"), "%sextavad%");
+    EXPECT_EQ(c.partValue("inativo"), "N");
     EXPECT_EQ(column(*ds, "codigo"), (QStringList{"ABC", "PRC-050"}));
     ds->First();
     EXPECT_EQ(ds->FieldByName("valor_unitario").AsCurrency(), Currency(10));

@@ -89,6 +89,7 @@ TEST_F(LookupTest, ProductByIdThenByEanMerges) {
               (QStringList{"pagina", "registros_por_pagina", "apenas_importado_api",
                            "filtrar_apenas_omiepdv", "inativo", "ean"}));
     EXPECT_EQ(list.partValue("registros_por_pagina"), "100");
+    EXPECT_EQ(list.partValue("inativo"), "N");  // only an active product answers by EAN
     EXPECT_EQ(list.keyNamespace, "https://" + host() + "/api/v1/geral/categorias/");
     // The EAN's product overwrites the product names...
     EXPECT_EQ(p.value("codigo_produto"), "44");

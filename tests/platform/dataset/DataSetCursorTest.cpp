@@ -235,6 +235,76 @@ TEST_F(Items, ClonesShareTheRecordsButNotTheCursor) {
     EXPECT_THROW(clone.CloneCursor(ds, false), EDatabaseError);
 }
 
+TEST_F(Items, AnEditNeverLandsOnAnotherRecord) {
+    add("A", 1);
+    add("B", 2);
+    add("C", 3);
+    TClientDataSet clone;
+    clone.CloneCursor(ds, true);
+    // The other cursor deletes the record being edited: Post refuses and
+    // changes nothing, neither the neighbour nor anything else.
+    ds.First();
+    ds.Edit();
+    ds.FieldByName("qtd").setAsInteger(100);
+    clone.First();
+    clone.Delete();
+    EXPECT_THROW(ds.Post(), EDatabaseError);
+    ds.Cancel();
+    EXPECT_EQ(codes(), QStringList({"B", "C"}));
+    ds.First();
+    EXPECT_EQ(ds.FieldByName("qtd").AsInteger(), 2);
+
+    // The other cursor empties the dataset, and fills it again: the edit
+    // refuses whether the records are gone or new ones stand where they were.
+    for (bool refilled : {false, true}) {
+        ds.First();
+        ds.Edit();
+        ds.FieldByName("qtd").setAsInteger(100);
+        clone.EmptyDataSet();
+        if (refilled) clone.AppendRecord({"N", 7});
+        EXPECT_THROW(ds.Post(), EDatabaseError) << refilled;
+        ds.Cancel();
+        EXPECT_EQ(ds.RecordCount(), refilled ? 1 : 0);
+        if (refilled) {
+            EXPECT_EQ(clone.FieldByName("qtd").AsInteger(), 7);
+        } else {
+            clone.AppendRecord({"B", 2});
+        }
+    }
+
+    // An edit of a record the other cursor left alone goes through.
+    ds.First();
+    ds.Edit();
+    ds.FieldByName("qtd").setAsInteger(8);
+    clone.AppendRecord({"Z", 9});
+    ds.Post();
+    clone.First();
+    EXPECT_EQ(clone.FieldByName("qtd").AsInteger(), 8);
+}
+
+TEST_F(Items, BookmarksFromBeforeTheRecordsWereEmptiedAreRefused) {
+    add("A", 1);
+    add("B", 2);
+    ds.Last();
+    const TBookmark before = ds.GetBookmark();
+    ds.EmptyDataSet();
+    add("X", 1);
+    add("Y", 2);
+    EXPECT_FALSE(ds.BookmarkValid(before));
+    EXPECT_THROW(ds.GotoBookmark(before), EDatabaseError);
+
+    ds.Last();
+    const TBookmark beforeClose = ds.GetBookmark();
+    ds.Close();
+    ds.CreateDataSet();
+    add("P", 1);
+    add("Q", 2);
+    EXPECT_FALSE(ds.BookmarkValid(beforeClose));
+    EXPECT_THROW(ds.GotoBookmark(beforeClose), EDatabaseError);
+    ds.First();
+    EXPECT_EQ(ds.FieldByName("codigo").AsString(), "P");
+}
+
 TEST_F(Items, DisabledControlsTellViewsOnceAtTheEnd) {
     QSignalSpy changed(&ds, &TClientDataSet::dataSetChanged);
     QSignalSpy moved(&ds, &TClientDataSet::cursorMoved);

@@ -104,6 +104,26 @@ TEST_F(Products, PostedRecordsTakeTheirPlaceInTheOrder) {
     ds.Post();
     EXPECT_EQ(ds.RecNo(), 4);
     EXPECT_EQ(column(), QStringList({"c-40", "B-30", "A-50", "Z", "a-20", "C-10"}));
+    // Records posted with the key of others stay in order, whichever way
+    // they come (appended, edited, several in a row).
+    ds.setIndexFieldNames("QtdEtq");
+    for (int qtd : {2, 0, 2, 9}) {
+        ds.Append();
+        ds.FieldByName("PROcodigo").setAsString(QStringLiteral("N%1").arg(qtd));
+        ds.FieldByName("QtdEtq").setAsInteger(qtd);
+        ds.Post();
+        EXPECT_EQ(ds.FieldByName("QtdEtq").AsInteger(), qtd);  // the cursor follows it
+    }
+    ds.First();
+    ds.Edit();
+    ds.FieldByName("QtdEtq").setAsInteger(2);
+    ds.Post();
+    QStringList keys = column("QtdEtq");
+    QStringList sorted = keys;
+    std::sort(sorted.begin(), sorted.end(),
+              [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+    EXPECT_EQ(keys, sorted);
+    EXPECT_EQ(keys.size(), 10);
     // An index survives the dataset being re-created.
     ds.CreateDataSet();
     add("2", "", 2, 0, {}, nullptr);
@@ -141,9 +161,38 @@ TEST_F(Products, FilterExpressions) {
         {"[PROcodigo] = 'B-30'", {"B-30"}},
         {"substring(PROcodigo, 3, 1) = '5'", {"A-50"}},
         {"QtdEtq * 2 + 1 = 7", {"a-20"}},
+        {"QtdEtq <= 2", {"C-10", "B-30", "c-40", "A-50"}},  // 2 itself stays
+        {"QtdEtq >= 3", {"a-20"}},
+        // Past 64 bits whole numbers go on as real ones.
+        {"QtdEtq * 9223372036854775807 > 9223372036854775807", {"a-20", "A-50"}},
+        {"-(QtdEtq - 9223372036854775807 - 2) > 0", {"C-10", "a-20", "B-30", "c-40", "A-50"}},
         {"upper(PROdescricao) like '%ÁGUA%'", {"a-20"}},
     };
     for (const auto& c : cases) EXPECT_EQ(filtered(c.expr, c.opts), c.expected) << c.expr;
+}
+
+TEST(FilterOnTexts, AGreaterTextAgreesWithTheIndexOrder) {
+    TClientDataSet ds;
+    ds.FieldDefs().Add("Nome", ftString, 20);
+    ds.CreateDataSet();
+    for (const char* nome : {"Anabela", "Ana", "Ab", "Zé", "ana", "Bia"})
+        ds.AppendRecord({QString::fromUtf8(nome)});
+    ds.setFilter("Nome > 'Ana'");
+    ds.setFiltered(true);
+    QStringList kept;
+    for (ds.First(); !ds.Eof(); ds.Next()) kept << ds.FieldByName("Nome").AsString();
+    EXPECT_EQ(kept, QStringList({"Anabela", "Zé", "Bia"}));
+    // The same records, in the same relation, as the index orders them.
+    ds.setFiltered(false);
+    ds.setIndexFieldNames("Nome");
+    QStringList ordered;
+    for (ds.First(); !ds.Eof(); ds.Next()) ordered << ds.FieldByName("Nome").AsString();
+    const QStringList after = ordered.mid(ordered.indexOf("Ana") + 1);
+    QStringList keptInOrder = kept;
+    std::sort(keptInOrder.begin(), keptInOrder.end(), [&](const QString& a, const QString& b) {
+        return ordered.indexOf(a) < ordered.indexOf(b);
+    });
+    EXPECT_EQ(after, keptInOrder);
 }
 
 TEST_F(Products, TheItemSearchFilterOfTheLabelWindow) {

@@ -318,6 +318,138 @@ TEST_F(Packets, BadFilesGiveAMessageAndLoseNothing) {
     EXPECT_THROW(ds.LoadFromFile(path("missing.xml")), EDatabaseError);
 }
 
+// Four plain rows of a code and an amount, with the change log given.
+QByteArray fourRows(const char* changeLog, const char* amount = "2.5") {
+    return QByteArray(
+               "<?xml version=\"1.0\" standalone=\"yes\"?><DATAPACKET Version=\"2.0\">"
+               "<METADATA><FIELDS><FIELD attrname=\"codigo\" fieldtype=\"string\" "
+               "WIDTH=\"10\"/><FIELD attrname=\"valor\" fieldtype=\"r8\" "
+               "SUBTYPE=\"Money\"/></FIELDS><PARAMS CHANGE_LOG=\"") +
+           changeLog +
+           "\"/></METADATA><ROWDATA><ROW codigo=\"A\" valor=\"1\"/><ROW codigo=\"B\" "
+           "valor=\"" +
+           amount +
+           "\"/><ROW codigo=\"C\" valor=\"3\"/><ROW codigo=\"D\" valor=\"4\"/></ROWDATA>"
+           "</DATAPACKET>";
+}
+
+QStringList records(TClientDataSet& ds) {
+    QStringList out;
+    for (ds.First(); !ds.Eof(); ds.Next())
+        out << ds.FieldByName("codigo").AsString() + "=" + ds.FieldByName("valor").AsString();
+    return out;
+}
+
+TEST_F(Packets, APacketIsReadForWhatItHoldsOrRefused) {
+    struct Case {
+        QByteArray packet;
+        const char* message;
+    } cases[] = {
+        {fourRows("0 0 4"), "cita o registro 0, mas o pacote tem 4"},
+        {fourRows("-1 0 4"), "cita o registro -1"},
+        {fourRows("5 0 4"), "cita o registro 5, mas o pacote tem 4"},
+        {fourRows("2 9 8"), "cita o registro 9"},
+        {fourRows("2 x 8"), "tem 'x', que não é um número"},
+        {fourRows("1 0 4 2 0"), "não é uma lista de trios"},
+        {fourRows("", "4e25"), "Valor inválido '4e25' no campo valor"},
+        {fourRows("", "-1e300"), "no campo valor"},
+        {fourRows("", "inf"), "no campo valor"},
+    };
+    for (const Case& c : cases) {
+        TClientDataSet ds;
+        ds.FieldDefs().Add("codigo", ftString, 10);
+        ds.FieldDefs().Add("valor", ftCurrency);
+        ds.CreateDataSet();
+        ds.AppendRecord({"guardado", Currency(9)});
+        try {
+            ds.setXMLData(c.packet);
+            ADD_FAILURE() << "loaded: " << c.message;
+        } catch (const EDatabaseError& e) {
+            EXPECT_TRUE(e.text().contains(QString::fromUtf8(c.message))) << e.text().toStdString();
+        }
+        EXPECT_EQ(records(ds), QStringList({"guardado=9"})) << c.message;
+    }
+}
+
+TEST_F(Packets, LoadSaveLoadGivesTheSameRecords) {
+    // Row 2 named as the modification of row 4, which is no original: four
+    // records, and four again after a save.
+    TClientDataSet ds;
+    ds.setXMLData(fourRows("2 4 40"));
+    const QStringList loaded = records(ds);
+    EXPECT_EQ(loaded, QStringList({"A=1", "B=2,5", "C=3", "D=4"}));
+    TClientDataSet again;
+    again.setXMLData(ds.XMLData());
+    EXPECT_EQ(records(again), loaded);
+
+    // A modification written before its original, as another writer may.
+    const QByteArray before =
+        "<DATAPACKET Version=\"2.0\"><METADATA><FIELDS><FIELD attrname=\"codigo\" "
+        "fieldtype=\"string\" WIDTH=\"10\"/></FIELDS><PARAMS CHANGE_LOG=\"1 2 8\"/></METADATA>"
+        "<ROWDATA><ROW RowState=\"8\" codigo=\"novo\"/><ROW RowState=\"1\" codigo=\"antigo\"/>"
+        "<ROW codigo=\"outro\"/></ROWDATA></DATAPACKET>";
+    TClientDataSet modified;
+    modified.setXMLData(before);
+    QStringList codes;
+    for (modified.First(); !modified.Eof(); modified.Next())
+        codes << modified.FieldByName("codigo").AsString();
+    EXPECT_EQ(codes, QStringList({"novo", "outro"}));
+    EXPECT_EQ(modified.ChangeCount(), 1);
+    TClientDataSet twice;
+    twice.setXMLData(modified.XMLData());
+    QStringList codes2;
+    for (twice.First(); !twice.Eof(); twice.Next())
+        codes2 << twice.FieldByName("codigo").AsString();
+    EXPECT_EQ(codes2, codes);
+    EXPECT_EQ(twice.ChangeCount(), 1);
+}
+
+TEST_F(Packets, ASaveThatCouldNotBeReadBackIsRefused) {
+    writeFile(path("antes.xml"), "o que havia");
+    for (const char* name : {"a b", "1x", "a\"b", "RowState", "x<y", "-x"}) {
+        TClientDataSet ds;
+        ds.FieldDefs().Add(QString::fromUtf8(name), ftString, 10);
+        ds.CreateDataSet();
+        ds.AppendRecord({"v"});
+        try {
+            ds.SaveToFile(path("antes.xml"));
+            ADD_FAILURE() << "saved a field named " << name;
+        } catch (const EDatabaseError& e) {
+            EXPECT_TRUE(e.text().contains(QString::fromUtf8(name))) << e.text().toStdString();
+            EXPECT_TRUE(e.text().contains(QString::fromUtf8("não pode ser gravado")));
+        }
+        EXPECT_EQ(readFile(path("antes.xml")), "o que havia") << name;
+    }
+    // Names of every kind a file may hold save and load.
+    TClientDataSet ds;
+    for (const char* name : {"código", "_x", "a.b-c", "ns:campo", "ORDEM2"})
+        ds.FieldDefs().Add(QString::fromUtf8(name), ftInteger);
+    ds.CreateDataSet();
+    ds.AppendRecord({1, 2, 3, 4, 5});
+    TClientDataSet back;
+    back.setXMLData(ds.XMLData());
+    ASSERT_EQ(back.FieldCount(), 5);
+    EXPECT_EQ(back.FieldByName(QString::fromUtf8("código")).AsInteger(), 1);
+    EXPECT_EQ(back.FieldByName("ns:campo").AsInteger(), 4);
+}
+
+TEST_F(Packets, AutoIncrementGoesOnAfterTheHighestLoaded) {
+    TClientDataSet ds;
+    ds.FieldDefs().Add("id", ftAutoInc);
+    ds.FieldDefs().Add("nome", ftString, 10);
+    ds.CreateDataSet();
+    for (const char* nome : {"a", "b", "c"}) ds.AppendRecord({FieldValue(), nome});
+    ds.Last();
+    ds.Edit();
+    ds.FieldByName("id").setAsInteger(7);  // the highest is not the last appended
+    ds.Post();
+    ds.SaveToFile(path("auto.xml"));
+    TClientDataSet loaded;
+    loaded.LoadFromFile(path("auto.xml"));
+    loaded.AppendRecord({FieldValue(), "d"});
+    EXPECT_EQ(loaded.FieldByName("id").AsInteger(), 8);
+}
+
 TEST_F(Packets, PersistentFieldsKeepTheirShapeAndGainTheFileExtras) {
     TClientDataSet ds;
     ds.FieldDefs().Add("arquivo", ftString, 255);

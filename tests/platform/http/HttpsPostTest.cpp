@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <openssl/x509_vfy.h>
 
 #include "erpsim/ErpSimulator.h"
 #include "erpsim/JsonRoutes.h"
+#include "erpsim/TestCertificates.h"
 #include "platform/http/HttpsPost.h"
 #include "support/TestSupport.h"
 
@@ -10,6 +12,18 @@ using namespace zefra::http;
 using zefra::erpsim::ErpSimulator;
 
 namespace {
+
+// Whether the test CA's chain verifies the certificate (its name aside).
+bool signedByTestCa(X509* certificate) {
+    X509_STORE* store = X509_STORE_new();
+    X509_STORE_load_file(store, ErpSimulator::caFile().toLocal8Bit().constData());
+    X509_STORE_CTX* context = X509_STORE_CTX_new();
+    X509_STORE_CTX_init(context, store, certificate, nullptr);
+    const bool ok = X509_verify_cert(context) == 1;
+    X509_STORE_CTX_free(context);
+    X509_STORE_free(store);
+    return ok;
+}
 
 HttpRequest echoRequest(const ErpSimulator& sim, QByteArray body = "{}") {
     HttpRequest request;
@@ -171,12 +185,51 @@ TEST_F(HttpsPostTest, ASlowReplyWithinTheTimeoutArrives) {
     EXPECT_EQ(session.post(request).body, "{\"ok\":1}");
 }
 
+TEST_F(HttpsPostTest, TheSendTimeoutIsTheLongestPauseNotTheWholeUpload) {
+    // 6 MiB, more than the kernel's buffers take at once, read by the server
+    // at 64 KiB every 16 ms: a second and a half on the way, never a pause
+    // near the 200 ms allowed.
+    const QByteArray body(6 * 1024 * 1024, 'x');
+    auto upload = [&](const ErpSimulator& server) {
+        HttpRequest request = echoRequest(server, body);
+        request.timeouts.send = std::chrono::milliseconds(200);
+        return request;
+    };
+    ErpSimulator slowLine(ErpSimulator::Options{.jsonFixtures = {}, .bodyReadPauseMs = 16});
+    slowLine.addHandler("/eco/", [](const erpsim::RecordedRequest& r) {
+        return std::optional(erpsim::jsonReply(QByteArray::number(r.body.size()), 201));
+    });
+    HttpsSession session;
+    const auto start = std::chrono::steady_clock::now();
+    const HttpResponse response = session.post(upload(slowLine));
+    EXPECT_GT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(600))
+        << "the upload was too fast to show anything";
+    EXPECT_EQ(response.status, 201);
+    EXPECT_EQ(response.body, QByteArray::number(body.size()));
+
+    // A true pause longer than allowed still fails, as a send time-out.
+    ErpSimulator stalled(ErpSimulator::Options{.jsonFixtures = {}, .bodyReadStallMs = 1500});
+    const HttpError e = failureOf(session, upload(stalled));
+    EXPECT_EQ(e.failure(), HttpFailure::Timeout) << e.what();
+    EXPECT_EQ(e.phase(), HttpPhase::Sending);
+    EXPECT_EQ(e.detail(), QStringLiteral("send timed out"));
+}
+
 TEST_F(HttpsPostTest, CertificatesAreAlwaysVerified) {
     HttpsSession session;
     ErpSimulator impostor(ErpSimulator::Options{.untrustedCertificate = true, .jsonFixtures = {}});
     HttpRequest request = echoRequest(impostor);
     EXPECT_EQ(failureOf(session, request).failure(), HttpFailure::Certificate);
     EXPECT_EQ(impostor.requestCount(), 0);
+
+    // Signed by the trusted CA, but for another host name: refused too, for the name.
+    const auto& certificates = erpsim::TestCertificates::instance();
+    ASSERT_TRUE(signedByTestCa(certificates.otherHostCertificate()));
+    ErpSimulator elsewhere(ErpSimulator::Options{.otherHostCertificate = true, .jsonFixtures = {}});
+    const HttpError e = failureOf(session, echoRequest(elsewhere));
+    EXPECT_EQ(e.failure(), HttpFailure::Certificate) << e.what();
+    EXPECT_TRUE(e.detail().contains(QStringLiteral("name"))) << e.what();
+    EXPECT_EQ(elsewhere.requestCount(), 0);
 
     // Without the test CA the system's trust store knows nothing of the simulator.
     HttpRequest systemStore = echoRequest(sim_);
