@@ -1,5 +1,6 @@
 #include "erp/json/JsonTextMend.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 
@@ -50,7 +51,11 @@ bool overflows(const char* begin, const char* end) {
             if (!significant) ++fractionZeros;
         }
     }
-    const long exponent = p < end ? std::strtol(p + 1, nullptr, 10) : 0;
+    // strtol saturates a huge exponent; bounded further, the sums below
+    // cannot overflow (the digit counts are below a reply's length).
+    constexpr long kBound = 1L << 40;
+    const long exponent =
+        p < end ? std::clamp(std::strtol(p + 1, nullptr, 10), -kBound, kBound) : 0;
     const long place = integerDigits > 0 ? integerDigits + exponent : exponent - fractionZeros;
     return place > 0;
 }

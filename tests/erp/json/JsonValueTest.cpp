@@ -32,7 +32,8 @@ TEST(JsonValue, OddNumbersAndLoneSurrogatesKeepTheRestOfTheReply) {
     const auto v = parseJson(QByteArray(
         R"({"grande":1e400,"negativo":-1E+400,"inteiro":)" + QByteArray(400, '9') +
         R"(,"pequeno":1e-400,"zero":-0,"zeros":[-0,0,-0.0,"-0"],"limite":1.7976931348623157e308,)"
-        R"("fracao":0.000e400,"s":"Jos\udce9 \ud83d\ude00 \ud83d x","t":"a\\udce9",)"
+        R"("fracao":0.000e400,"expoentes":[99e9223372036854775807,1e-99999999999999999999999],)"
+        R"("s":"Jos\udce9 \ud83d\ude00 \ud83d x","t":"a\\udce9",)"
         R"("depois":"lido"})"));
     ASSERT_TRUE(v);
     EXPECT_EQ(v->member(u"grande")->text(), QStringLiteral("1e400"));
@@ -48,6 +49,9 @@ TEST(JsonValue, OddNumbersAndLoneSurrogatesKeepTheRestOfTheReply) {
     EXPECT_TRUE(zeros.at(3).isString());
     EXPECT_EQ(v->member(u"limite")->text(), QStringLiteral("1.7976931348623157e308"));
     EXPECT_EQ(v->member(u"fracao")->text(), QStringLiteral("0.000e400"));
+    // Exponents beyond any machine number are read too.
+    EXPECT_EQ(v->member(u"expoentes")->at(0).text(), QStringLiteral("99e9223372036854775807"));
+    EXPECT_EQ(v->member(u"expoentes")->at(1).text(), QStringLiteral("1e-99999999999999999999999"));
     // A lone surrogate becomes the replacement character; a pair stays one character.
     EXPECT_EQ(v->member(u"s")->text(), QString::fromUtf8("Jos\uFFFD \U0001F600 \uFFFD x"));
     EXPECT_EQ(v->member(u"t")->text(), QStringLiteral("a\\udce9"));  // an escaped backslash
