@@ -4,29 +4,21 @@
 #include <QApplication>
 #include <QFile>
 #include <QPixmap>
-#include <QTemporaryDir>
 #include <QTimer>
-#include <cstdio>
 
 #include "core/UDM.h"
 #include "launcher/RadioGroup.h"
 #include "launcher/UPrincipal.h"
 #include "platform/clock/Clock.h"
-#include "support/FakeClock.h"
+#include "support/Screenshot.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zefra"));
-    if (argc < 2) {
-        std::fprintf(stderr, "uso: launcher_screenshot arquivo.png\n");
-        return 2;
-    }
-    const QString out = QString::fromLocal8Bit(argv[1]);
+    const QString out = zefra::test::screenshotTarget(argc, argv, "launcher_screenshot");
+    if (out.isEmpty()) return 2;
     // A weekday morning: no backup reminder when the window goes.
-    zefra::FakeClock clock(QDateTime(QDate(2026, 12, 15), QTime(10, 0)));
-    zefra::ScopedClock scoped(clock);
-    QTemporaryDir folder;
-    qputenv("ZEFRA_PROGRAM_DIR", folder.path().toUtf8());
+    zefra::test::ScreenshotScene folder(QDateTime(QDate(2026, 12, 15), QTime(10, 0)));
     QFile accounts(folder.filePath(QStringLiteral("Aplicativos.ini")));
     if (!accounts.open(QIODevice::WriteOnly)) return 1;
     accounts.write(
@@ -48,15 +40,9 @@ int main(int argc, char** argv) {
     int rc = 1;
     QTimer::singleShot(300, [&] {
         window.ListAPP()->setItemIndex(1);
-        QTimer::singleShot(300, [&] {
-            const bool ok = window.grab().save(out, "PNG");
-            std::fprintf(ok ? stdout : stderr, ok ? "%s\n" : "não foi possível gravar %s\n",
-                         qPrintable(out));
-            rc = ok ? 0 : 1;
-            app.exit(rc);
-        });
+        zefra::test::grabAndQuit(window, out, 300);
     });
-    QApplication::exec();
+    rc = QApplication::exec();
     zefra::DM = nullptr;
     return rc;
 }

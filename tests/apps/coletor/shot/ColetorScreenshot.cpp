@@ -5,17 +5,14 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
-#include <QTemporaryDir>
-#include <QTimer>
-#include <cstdio>
 
 #include "apps/UAppColetor.h"
 #include "core/UDM.h"
 #include "core/UDMGlobals.h"
 #include "erpsim/soap/SoapSimServer.h"
 #include "platform/soap/SoapPoster.h"
-#include "support/FakeClock.h"
 #include "support/ScopedErpEndpoint.h"
+#include "support/Screenshot.h"
 
 namespace {
 
@@ -37,15 +34,9 @@ QByteArray posicao(int id, const char* saldo, const char* cmc) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zefra"));
-    if (argc < 2) {
-        std::fprintf(stderr, "uso: coletor_screenshot arquivo.png\n");
-        return 2;
-    }
-    const QString out = QString::fromLocal8Bit(argv[1]);
-    zefra::FakeClock clock(QDateTime(QDate(2026, 12, 15), QTime(10, 0)));
-    zefra::ScopedClock scoped(clock);
-    QTemporaryDir folder;
-    qputenv("ZEFRA_PROGRAM_DIR", folder.path().toUtf8());
+    const QString out = zefra::test::screenshotTarget(argc, argv, "coletor_screenshot");
+    if (out.isEmpty()) return 2;
+    zefra::test::ScreenshotScene folder(QDateTime(QDate(2026, 12, 15), QTime(10, 0)));
 
     zefra::erpsim::SoapSimServer sim;
     zefra::test::ScopedErpEndpoint endpoint(sim.server().baseAddress(),
@@ -91,14 +82,8 @@ int main(int argc, char** argv) {
         window.findChild<QComboBox*>(QStringLiteral("ComboAcao"))->setCurrentIndex(0);
         window.ComboAcaoChange();
         window.labLerArquivoClick();
-        QTimer::singleShot(300, [&] {
-            const bool ok = window.grab().save(out, "PNG");
-            std::fprintf(ok ? stdout : stderr, ok ? "%s\n" : "não foi possível gravar %s\n",
-                         qPrintable(out));
-            rc = ok ? 0 : 1;
-            app.exit(rc);
-        });
-        QApplication::exec();
+        zefra::test::grabAndQuit(window, out, 300);
+        rc = QApplication::exec();
         zefra::FAppColetor = nullptr;
     }
     zefra::soap::closeSoapConnection();

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <cstdio>
 
 #include "apps/UAppIMS.h"
 #include "core/UDMGlobals.h"
@@ -16,6 +15,7 @@
 #include "platform/regional/Regional.h"
 #include "support/FakeClock.h"
 #include "support/ScopedErpEndpoint.h"
+#include "support/Screenshot.h"
 #include "support/TestSupport.h"
 
 using namespace zefra;
@@ -23,11 +23,8 @@ using namespace zefra;
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zefra"));
-    if (argc < 2) {
-        std::fprintf(stderr, "uso: ims_screenshot arquivo.png\n");
-        return 2;
-    }
-    const QString out = QString::fromLocal8Bit(argv[1]);
+    const QString out = zefra::test::screenshotTarget(argc, argv, "ims_screenshot");
+    if (out.isEmpty()) return 2;
     setRegional(FormatSettings::brazilian());
     FakeClock clock(QDateTime(QDate(2026, 7, 20), QTime(9, 30)));
     ScopedClock scopedClock(clock);
@@ -62,15 +59,9 @@ int main(int argc, char** argv) {
         window.findChild<QDateEdit*>(QStringLiteral("eDataFim"))->setDate(QDate(2026, 7, 15));
         window.findChild<QLineEdit*>(QStringLiteral("ePasta"))->setText(saida.path());
         window.bPesquisarClick();
-        QTimer::singleShot(300, [&] {
-            const bool ok = window.grab().save(out, "PNG");
-            std::fprintf(ok ? stdout : stderr, ok ? "%s\n" : "não foi possível gravar %s\n",
-                         qPrintable(out));
-            rc = ok ? 0 : 1;
-            app.exit(rc);
-        });
+        zefra::test::grabAndQuit(window, out, 300);
     });
-    QApplication::exec();
+    rc = QApplication::exec();
     FAppIMS = nullptr;
     return rc;
 }

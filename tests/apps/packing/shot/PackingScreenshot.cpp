@@ -4,9 +4,7 @@
 // the PNG file named on the command line.
 #include <QApplication>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTimer>
-#include <cstdio>
 
 #include "apps/UAppPacking.h"
 #include "core/UDM.h"
@@ -16,8 +14,8 @@
 #include "erpsim/ErpSimulator.h"
 #include "erpsim/PedidoRoutes.h"
 #include "platform/clock/Clock.h"
-#include "support/FakeClock.h"
 #include "support/ScopedErpEndpoint.h"
+#include "support/Screenshot.h"
 
 using namespace zefra;
 
@@ -48,15 +46,9 @@ void ler(TPackingLogic& l, const char* codigo, const char* qtd, const char* volu
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zefra"));
-    if (argc < 2) {
-        std::fprintf(stderr, "uso: packing_screenshot arquivo.png\n");
-        return 2;
-    }
-    const QString out = QString::fromLocal8Bit(argv[1]);
-    FakeClock clock(QDateTime(QDate(2026, 12, 15), QTime(10, 0)));
-    ScopedClock scoped(clock);
-    QTemporaryDir folder;
-    qputenv("ZEFRA_PROGRAM_DIR", folder.path().toUtf8());
+    const QString out = zefra::test::screenshotTarget(argc, argv, "packing_screenshot");
+    if (out.isEmpty()) return 2;
+    zefra::test::ScreenshotScene folder(QDateTime(QDate(2026, 12, 15), QTime(10, 0)));
 
     erpsim::ErpSimulator sim;
     erpsim::addQueryRoutes(sim);
@@ -101,15 +93,9 @@ int main(int argc, char** argv) {
                 ler(l, "7891234599999", "1", "2");
                 l.tela.eCODPRO = QStringLiteral("7891234599999");
             });
-            QTimer::singleShot(300, [&] {
-                const bool ok = window.grab().save(out, "PNG");
-                std::fprintf(ok ? stdout : stderr, ok ? "%s\n" : "não foi possível gravar %s\n",
-                             qPrintable(out));
-                rc = ok ? 0 : 1;
-                app.exit(rc);
-            });
+            zefra::test::grabAndQuit(window, out, 300);
         });
-        QApplication::exec();
+        rc = QApplication::exec();
         FAppPacking = nullptr;
     }
     DM = nullptr;

@@ -8,10 +8,9 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <cstdio>
 
-#include "apps/pelunor/PelunorRegistros.h"
 #include "apps/UAppPelunor.h"
+#include "apps/pelunor/PelunorRegistros.h"
 #include "core/UDMGlobals.h"
 #include "erpsim/soap/SoapSimServer.h"
 #include "platform/clock/Clock.h"
@@ -20,17 +19,15 @@
 #include "platform/soap/SoapPoster.h"
 #include "support/FakeClock.h"
 #include "support/ScopedErpEndpoint.h"
+#include "support/Screenshot.h"
 
 using namespace zefra;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zefra"));
-    if (argc < 2) {
-        std::fprintf(stderr, "uso: pelunor_screenshot arquivo.png\n");
-        return 2;
-    }
-    const QString out = QString::fromLocal8Bit(argv[1]);
+    const QString out = zefra::test::screenshotTarget(argc, argv, "pelunor_screenshot");
+    if (out.isEmpty()) return 2;
     setRegional(FormatSettings::brazilian());
     FakeClock clock(QDateTime(QDate(2026, 4, 2), QTime(9, 0)));
     ScopedClock scoped(clock);
@@ -60,15 +57,9 @@ int main(int argc, char** argv) {
             window.CDSRegra()->AppendRecord({1, Currency(10), Currency(20), Currency(2)});
             window.CDSRegra()->AppendRecord({2, Currency(20), Currency(30), Currency(3)});
             window.labCarregarClick();
-            QTimer::singleShot(300, [&] {
-                const bool ok = window.grab().save(out, "PNG");
-                std::fprintf(ok ? stdout : stderr, ok ? "%s\n" : "não foi possível gravar %s\n",
-                             qPrintable(out));
-                rc = ok ? 0 : 1;
-                app.exit(rc);
-            });
+            zefra::test::grabAndQuit(window, out, 300);
         });
-        QApplication::exec();
+        rc = QApplication::exec();
         FAppPelunor = nullptr;
     }
     soap::closeSoapConnection();

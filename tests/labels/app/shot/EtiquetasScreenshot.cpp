@@ -6,9 +6,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <QTimer>
-#include <cstdio>
 
 #include "core/UDM.h"
 #include "core/UDMGlobals.h"
@@ -17,21 +14,15 @@
 #include "erpsim/ErpSimulator.h"
 #include "labels/app/UAppEtiqNovo.h"
 #include "platform/clock/Clock.h"
-#include "support/FakeClock.h"
 #include "support/ScopedErpEndpoint.h"
+#include "support/Screenshot.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zefra"));
-    if (argc < 2) {
-        std::fprintf(stderr, "uso: etiquetas_screenshot arquivo.png\n");
-        return 2;
-    }
-    const QString out = QString::fromLocal8Bit(argv[1]);
-    zefra::FakeClock clock(QDateTime(QDate(2026, 12, 15), QTime(10, 0)));
-    zefra::ScopedClock scoped(clock);
-    QTemporaryDir folder;
-    qputenv("ZEFRA_PROGRAM_DIR", folder.path().toUtf8());
+    const QString out = zefra::test::screenshotTarget(argc, argv, "etiquetas_screenshot");
+    if (out.isEmpty()) return 2;
+    zefra::test::ScreenshotScene folder(QDateTime(QDate(2026, 12, 15), QTime(10, 0)));
 
     int rc = 1;
     {
@@ -58,14 +49,8 @@ int main(int argc, char** argv) {
         window.findChild<QLineEdit*>(QStringLiteral("ePesquisa"))->setText(QStringLiteral("1287"));
         window.findChild<QPushButton*>(QStringLiteral("butPesquisa"))->click();
         window.findChild<QPushButton*>(QStringLiteral("labPROmarcar"))->click();
-        QTimer::singleShot(300, [&] {
-            const bool ok = window.grab().save(out, "PNG");
-            std::fprintf(ok ? stdout : stderr, ok ? "%s\n" : "não foi possível gravar %s\n",
-                         qPrintable(out));
-            rc = ok ? 0 : 1;
-            app.exit(rc);
-        });
-        QApplication::exec();
+        zefra::test::grabAndQuit(window, out, 300);
+        rc = QApplication::exec();
         zefra::FAppEtiqNovo = nullptr;
         zefra::pOmieFechaSessao();
         zefra::DM = nullptr;

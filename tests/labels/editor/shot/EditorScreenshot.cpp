@@ -3,22 +3,18 @@
 // price selected, and saves it to the PNG file named on the command line.
 #include <QApplication>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <cstdio>
 
 #include "labels/editor/window/UEditorEtiqueta.h"
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/regional/Currency.h"
 #include "platform/regional/Regional.h"
+#include "support/Screenshot.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zefra"));
-    if (argc < 2) {
-        std::fprintf(stderr, "uso: editor_screenshot arquivo.png\n");
-        return 2;
-    }
-    const QString out = QString::fromLocal8Bit(argv[1]);
+    const QString out = zefra::test::screenshotTarget(argc, argv, "editor_screenshot");
+    if (out.isEmpty()) return 2;
     zefra::setRegional(zefra::FormatSettings::brazilian());
     QTemporaryDir folder;
 
@@ -42,14 +38,6 @@ int main(int argc, char** argv) {
     window.logica().setZoom(5);    // the whole label beside the palette and the panel
     window.logica().Seleciona(1);  // the price
     window.show();
-    int rc = 1;
-    QTimer::singleShot(300, [&] {
-        const bool ok = window.grab().save(out, "PNG");
-        std::fprintf(ok ? stdout : stderr, ok ? "%s\n" : "não foi possível gravar %s\n",
-                     qPrintable(out));
-        rc = ok ? 0 : 1;
-        app.exit(rc);
-    });
-    QApplication::exec();
-    return rc;
+    zefra::test::grabAndQuit(window, out, 300);
+    return QApplication::exec();
 }
