@@ -115,7 +115,7 @@ Currency moneyOf(qint64 whole) {
 
 namespace {
 
-// Delphi's Round: to the nearest, ties to even.
+// To the nearest whole number, ties to even (banker's rounding).
 qint64 roundEven(double v) {
     return static_cast<qint64>(std::nearbyint(v));
 }
