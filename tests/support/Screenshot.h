@@ -44,9 +44,7 @@ public:
     explicit ScreenshotScene(const QDateTime& now) : clock_(now), scoped_(clock_) {
         qputenv("ZEFRA_PROGRAM_DIR", folder_.path().toUtf8());
     }
-    QString path() const { return folder_.path(); }
     QString filePath(const QString& name) const { return folder_.filePath(name); }
-    FakeClock& clock() { return clock_; }
 
 private:
     FakeClock clock_;
